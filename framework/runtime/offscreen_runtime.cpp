@@ -1,0 +1,52 @@
+#include "framework/runtime/offscreen_runtime.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "framework/core/errors.h"
+
+namespace rt {
+
+OffscreenRuntime::OffscreenRuntime(bool with_page)
+    : Runtime(with_page ? std::make_unique<Page>() : nullptr) {}
+
+void OffscreenRuntime::add_keys(const std::vector<std::string>& keys) {
+    keys_.insert(keys_.end(), keys.begin(), keys.end());
+}
+
+void OffscreenRuntime::type(const std::string& text) {
+    for (const char c : text) keys_.emplace_back(1, c);
+}
+
+void OffscreenRuntime::set_clock(int hours, int minutes, int seconds) {
+    clock_seconds_ = hours * 3600.0 + minutes * 60.0 + seconds;
+}
+
+std::string OffscreenRuntime::poll_key() {
+    if (keys_.empty()) throw fw::ProgramEnd{0};
+    if (idle_done_ < idle_polls_) {
+        ++idle_done_;
+        return {};
+    }
+    idle_done_ = 0;
+    std::string key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+void OffscreenRuntime::pause(int units) {
+    if (units > 0) clock_seconds_ += units * 0.01;
+    DrawCall call{.kind = DrawKind::Pause, .x1 = static_cast<float>(units)};
+    if (DrawLog* log = draw_log()) log->push_back(call);
+}
+
+std::string OffscreenRuntime::clock_text() {
+    const long total = static_cast<long>(std::floor(clock_seconds_)) % 86400;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", total / 3600, total / 60 % 60, total % 60);
+    return text;
+}
+
+void OffscreenRuntime::service_until_closed() { waited_for_close_ = true; }
+
+}  // namespace rt

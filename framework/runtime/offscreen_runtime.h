@@ -1,0 +1,46 @@
+#pragma once
+// The runtime for tests: the same page (or none), keys from a script, a virtual clock.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "framework/runtime/runtime.h"
+
+namespace rt {
+
+class OffscreenRuntime : public Runtime {
+public:
+    // with_page: paint a real Cairo page (for PNG capture) or only validate and log.
+    explicit OffscreenRuntime(bool with_page = false);
+
+    // Appends keys to the script; each poll returns the next one. A poll after the last key
+    // ends the program (ProgramEnd), so a scripted run stops cleanly where its keys run out.
+    void add_keys(const std::vector<std::string>& keys);
+    // Appends each character of a text as one key.
+    void type(const std::string& text);
+    std::size_t keys_left() const { return keys_.size(); }
+    // Polls that return nothing before each scripted key (default 0), to exercise idle paths.
+    void set_idle_polls(int count) { idle_polls_ = count; }
+
+    // The virtual clock: seconds since midnight; pauses advance it.
+    void set_clock(int hours, int minutes, int seconds);
+    double clock_seconds() const { return clock_seconds_; }
+    bool waited_for_close() const { return waited_for_close_; }
+
+    std::string poll_key() override;
+    void pause(int units) override;
+    std::string clock_text() override;
+
+protected:
+    void service_until_closed() override;
+
+
+private:
+    std::deque<std::string> keys_;
+    int idle_polls_ = 0;
+    int idle_done_ = 0;  // empty polls already made before the next key
+    double clock_seconds_ = 12 * 3600;
+    bool waited_for_close_ = false;
+};
+
+}  // namespace rt

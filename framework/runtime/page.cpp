@@ -1,0 +1,235 @@
+#include "framework/runtime/page.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/runtime/fonts.h"
+#include "framework/runtime/text_encoding.h"
+
+namespace rt {
+namespace {
+
+constexpr Rgb from_hex(unsigned hex) {
+    return {((hex >> 16) & 0xFF) / 255.0, ((hex >> 8) & 0xFF) / 255.0, (hex & 0xFF) / 255.0};
+}
+
+// Hues follow the classic 16-colour order; lightness is chosen so that every pair the shell
+// and the pages draw text with reads at a contrast ratio of 4.5 or more.
+constexpr std::array<Rgb, 16> kPalette{
+    from_hex(0x000000),  // 0 black: body text
+    from_hex(0x1A3FB0),  // 1 blue
+    from_hex(0x1E7B34),  // 2 green
+    from_hex(0x00758A),  // 3 teal: headings on white
+    from_hex(0xA31F1F),  // 4 dark red: fill of the key-wait boxes
+    from_hex(0xA3229A),  // 5 magenta: answers and typed text
+    from_hex(0x8A5A00),  // 6 brown
+    from_hex(0x5C5C70),  // 7 slate: labels on white
+    from_hex(0x404040),  // 8 dark grey
+    from_hex(0xFFF4B8),  // 9 pale yellow: text in the prompt boxes
+    from_hex(0x1D5C2E),  // 10 dark green: main menu panel
+    from_hex(0x7FD8EC),  // 11 light cyan
+    from_hex(0x274C9E),  // 12 dark blue: fill of the next-step box
+    from_hex(0xFFB8EE),  // 13 light pink: menu entries, error text on black
+    from_hex(0xF2C300),  // 14 gold
+    from_hex(0xFFFFFF),  // 15 white: the page
+};
+
+double relative_luminance(const Rgb& c) {
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+const Rgb& colour_of(int index) {
+    return kPalette[static_cast<std::size_t>(std::clamp(index, 0, 15))];
+}
+
+void set_source(cairo_t* cr, int colour) {
+    const Rgb& c = colour_of(colour);
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+}
+
+}  // namespace
+
+const std::array<Rgb, 16>& palette() { return kPalette; }
+
+double contrast_ratio(int colour_a, int colour_b) {
+    const double a = relative_luminance(colour_of(colour_a));
+    const double b = relative_luminance(colour_of(colour_b));
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+Page::Page(double scale) : scale_(scale) {
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, device_width(), device_height());
+    cairo_ = cairo_create(surface_);
+    cairo_scale(cairo_, scale_, scale_);
+    cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
+    clear(kWhite);
+}
+
+Page::~Page() {
+    cairo_destroy(cairo_);
+    cairo_surface_destroy(surface_);
+}
+
+int Page::device_width() const { return static_cast<int>(std::lround(kPageWidth * scale_)); }
+int Page::device_height() const { return static_cast<int>(std::lround(kPageHeight * scale_)); }
+
+const unsigned char* Page::pixels() {
+    cairo_surface_flush(surface_);
+    return cairo_image_surface_get_data(surface_);
+}
+
+int Page::stride() const { return cairo_image_surface_get_stride(surface_); }
+
+void Page::rescale(double scale) {
+    cairo_surface_t* old_surface = surface_;
+    cairo_destroy(cairo_);
+    const double old_scale = scale_;
+    scale_ = scale;
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, device_width(), device_height());
+    cairo_ = cairo_create(surface_);
+    cairo_scale(cairo_, scale_ / old_scale, scale_ / old_scale);
+    cairo_set_source_surface(cairo_, old_surface, 0, 0);
+    cairo_paint(cairo_);
+    cairo_identity_matrix(cairo_);
+    cairo_scale(cairo_, scale_, scale_);
+    cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
+    cairo_surface_destroy(old_surface);
+    mark_dirty(0, 0, kPageWidth, kPageHeight);
+}
+
+void Page::text(float x, float y, const std::string& cp932, int h, int v, int colour,
+                const PenState& pen) {
+    const FontFace& face = face_for(pen.font_name);
+    const std::string utf8 = face.script_small_l && cp932 == "l" ? "\xE2\x84\x93" : cp932_to_utf8(cp932);
+    if (utf8.empty()) return;
+    const double em_down = pen.font_size * v;
+    const double em_across = pen.font_size * h * face.width_factor;
+    cairo_select_font_face(cairo_, face.family,
+                           pen.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           pen.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, em_across, em_down);
+    cairo_set_font_matrix(cairo_, &matrix);
+    set_source(cairo_, colour);
+    cairo_move_to(cairo_, x, y + face.baseline * em_down);
+    cairo_show_text(cairo_, utf8.c_str());
+    cairo_new_path(cairo_);
+    mark_dirty(x - em_across, y - em_down, x + em_across * (1 + utf8.size()), y + 2 * em_down);
+}
+
+void Page::stroke(int colour, const PenState& pen) {
+    double x1, y1, x2, y2;
+    cairo_set_line_width(cairo_, std::max(1.0f, pen.width));
+    cairo_stroke_extents(cairo_, &x1, &y1, &x2, &y2);
+    set_source(cairo_, colour);
+    cairo_stroke(cairo_);
+    mark_dirty(x1, y1, x2, y2);
+}
+
+void Page::line(float x1, float y1, float x2, float y2, int colour, const PenState& pen) {
+    cairo_move_to(cairo_, x1, y1);
+    cairo_line_to(cairo_, x2, y2);
+    stroke(colour, pen);
+}
+
+void Page::box(float x1, float y1, float x2, float y2, int colour, const PenState& pen) {
+    cairo_rectangle(cairo_, std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1));
+    stroke(colour, pen);
+}
+
+void Page::filled_box(float x1, float y1, float x2, float y2, int outline, int fill,
+                      const PenState& pen) {
+    cairo_rectangle(cairo_, std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1));
+    set_source(cairo_, fill);
+    cairo_fill_preserve(cairo_);
+    stroke(outline, pen);
+}
+
+void Page::ellipse(float x, float y, float rx, float ry, int colour, bool filled,
+                   const PenState& pen) {
+    cairo_save(cairo_);
+    cairo_translate(cairo_, x, y);
+    cairo_scale(cairo_, std::max(rx, 1e-3f), std::max(ry, 1e-3f));
+    cairo_arc(cairo_, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cairo_);
+    if (filled) {
+        set_source(cairo_, colour);
+        cairo_fill_preserve(cairo_);
+    }
+    stroke(colour, pen);
+}
+
+void Page::arc(float x, float y, float rx, float ry, float start, float end, bool sector,
+               int colour, const PenState& pen) {
+    cairo_save(cairo_);
+    cairo_translate(cairo_, x, y);
+    // Page y grows downwards; the angles count counter-clockwise as seen.
+    cairo_scale(cairo_, std::max(rx, 1e-3f), -std::max(ry, 1e-3f));
+    if (sector) cairo_move_to(cairo_, 0, 0);
+    cairo_arc(cairo_, 0, 0, 1, start, end);
+    if (sector) cairo_close_path(cairo_);
+    cairo_restore(cairo_);
+    stroke(colour, pen);
+}
+
+void Page::polyline(const std::vector<Point>& points, int colour, PolyForm form, int fill,
+                    const PenState& pen) {
+    if (points.empty()) return;
+    cairo_move_to(cairo_, points.front().x, points.front().y);
+    for (const Point& p : points) cairo_line_to(cairo_, p.x, p.y);
+    if (form != PolyForm::Open) cairo_close_path(cairo_);
+    if (form == PolyForm::Filled) {
+        set_source(cairo_, fill);
+        cairo_fill_preserve(cairo_);
+    }
+    stroke(colour, pen);
+}
+
+void Page::clear(int colour) {
+    cairo_save(cairo_);
+    cairo_identity_matrix(cairo_);
+    set_source(cairo_, colour);
+    cairo_paint(cairo_);
+    cairo_restore(cairo_);
+    mark_dirty(0, 0, kPageWidth, kPageHeight);
+}
+
+void Page::mark_dirty(double x1, double y1, double x2, double y2) {
+    if (dirty_[2] <= dirty_[0]) {
+        dirty_ = {x1, y1, x2, y2};
+    } else {
+        dirty_ = {std::min(dirty_[0], x1), std::min(dirty_[1], y1), std::max(dirty_[2], x2),
+                  std::max(dirty_[3], y2)};
+    }
+}
+
+std::array<int, 4> Page::take_dirty_rect() {
+    std::array<int, 4> rect{};
+    const double x1 = std::clamp(dirty_[0], 0.0, double(kPageWidth));
+    const double y1 = std::clamp(dirty_[1], 0.0, double(kPageHeight));
+    const double x2 = std::clamp(dirty_[2], 0.0, double(kPageWidth));
+    const double y2 = std::clamp(dirty_[3], 0.0, double(kPageHeight));
+    if (x2 > x1 && y2 > y1) {
+        const int dx1 = static_cast<int>(std::floor(x1 * scale_));
+        const int dy1 = static_cast<int>(std::floor(y1 * scale_));
+        const int dx2 = std::min(device_width(), static_cast<int>(std::ceil(x2 * scale_)) + 1);
+        const int dy2 = std::min(device_height(), static_cast<int>(std::ceil(y2 * scale_)) + 1);
+        rect = {dx1, dy1, dx2 - dx1, dy2 - dy1};
+    }
+    dirty_ = {0, 0, -1, -1};
+    return rect;
+}
+
+bool Page::write_png(const std::string& path) {
+    cairo_surface_flush(surface_);
+    return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace rt

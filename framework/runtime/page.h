@@ -1,0 +1,91 @@
+#pragma once
+// The page: a Cairo image of the 1440 x 900 logical pixels that every program draws on,
+// optionally at a higher resolution for a sharper window. It knows the palette and the fonts.
+#include <array>
+#include <string>
+#include <vector>
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace rt {
+
+inline constexpr int kPageWidth = 1440;
+inline constexpr int kPageHeight = 900;
+inline constexpr int kWhite = 15;
+// What the whole-window clear leaves: black, so that the error page's colour 13 reads well.
+inline constexpr int kClearColour = 0;
+
+struct Point {
+    float x;
+    float y;
+};
+
+struct Rgb {
+    double r, g, b;  // 0 to 1
+};
+
+// The 16 colours of the palette, index 15 white.
+const std::array<Rgb, 16>& palette();
+// WCAG contrast ratio of two palette colours (1 to 21).
+double contrast_ratio(int colour_a, int colour_b);
+
+enum class PolyForm { Open, Closed, Filled };
+
+// The font and pen state that text and lines are drawn with.
+struct PenState {
+    std::string font_name;  // cp932, as the program named it
+    float font_size = 16;
+    bool bold = false;
+    bool italic = false;
+    float width = 1;
+};
+
+class Page {
+public:
+    // scale: device pixels per logical pixel.
+    explicit Page(double scale = 1.0);
+    ~Page();
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
+
+    double scale() const { return scale_; }
+    int device_width() const;
+    int device_height() const;
+    // Device pixels (32-bit ARGB, native byte order) and the bytes per row.
+    const unsigned char* pixels();
+    int stride() const;
+    // Makes a new surface at another scale holding the old picture, scaled.
+    void rescale(double scale);
+
+    void text(float x, float y, const std::string& cp932, int h, int v, int colour,
+              const PenState& pen);
+    void line(float x1, float y1, float x2, float y2, int colour, const PenState& pen);
+    void box(float x1, float y1, float x2, float y2, int colour, const PenState& pen);
+    void filled_box(float x1, float y1, float x2, float y2, int outline, int fill,
+                    const PenState& pen);
+    void ellipse(float x, float y, float rx, float ry, int colour, bool filled,
+                 const PenState& pen);
+    void arc(float x, float y, float rx, float ry, float start, float end, bool sector,
+             int colour, const PenState& pen);
+    void polyline(const std::vector<Point>& points, int colour, PolyForm form, int fill,
+                  const PenState& pen);
+    void clear(int colour);
+
+    // The logical rectangle changed since the last call, as device pixels (x, y, w, h);
+    // all zero when nothing changed.
+    std::array<int, 4> take_dirty_rect();
+
+    bool write_png(const std::string& path);
+
+private:
+    void stroke(int colour, const PenState& pen);
+    void mark_dirty(double x1, double y1, double x2, double y2);
+
+    double scale_;
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cairo_ = nullptr;
+    std::array<double, 4> dirty_{};  // logical x1, y1, x2, y2; x2 < x1 when clean
+};
+
+}  // namespace rt

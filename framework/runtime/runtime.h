@@ -1,0 +1,114 @@
+#pragma once
+// The drawing and input runtime: the one interface through which the lessons and the framework
+// reach the page, the keyboard, the clock and the random generator.
+//
+// The drawing verbs are the same for every runtime: they check their coordinates, record the
+// call in the draw log when one is attached, and paint on the page (a Cairo image of 1440 x 900
+// logical pixels) when there is one. Input, time and the window are what the two runtimes do
+// differently: WindowRuntime shows the page in an SDL window and reads real keys;
+// OffscreenRuntime replays a key script with a virtual clock, for tests.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "framework/runtime/draw_log.h"
+#include "framework/runtime/page.h"
+
+namespace rt {
+
+// Keys as the poll reports them: printable keys are their own character (cp932), the others
+// these one-byte codes.
+inline const std::string kBackspaceKey = "\x08";
+inline const std::string kClearKey = "\x0c";  // Delete and Escape
+inline const std::string kEnterKey = "\x0d";
+inline const std::string kRightKey = "\x1c";
+inline const std::string kLeftKey = "\x1d";
+inline const std::string kUpKey = "\x1e";
+inline const std::string kDownKey = "\x1f";
+
+class Runtime {
+public:
+    // page may be null: then nothing is painted, only validated and logged.
+    explicit Runtime(std::unique_ptr<Page> page);
+    virtual ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // Window set-up; pixel units and a maximised window are this runtime's only modes.
+    void set_map_mode(int mode);
+    void maximize_window();
+
+    // Font and pen state for the verbs that follow.
+    void set_font_name(const std::string& cp932_name);
+    void set_font_size(float size);
+    void set_font_bold(bool on);
+    void set_font_italic(bool on);
+    void set_draw_width(float width);
+    float draw_width() const { return state_.width; }
+    const PenState& pen_state() const { return state_; }
+
+    // Drawing. Colours are palette indices 0 to 15; corners and centres are page pixels.
+    // A call with a coordinate that is not finite or lies absurdly far off the page is skipped.
+    void text(float x, float y, const std::string& cp932, int h, int v, int colour);
+    void line(float x1, float y1, float x2, float y2, int colour);
+    void box(float x1, float y1, float x2, float y2, int colour);
+    void filled_box(float x1, float y1, float x2, float y2, int outline, int fill);
+    // aspect > 1 shrinks the x radius to r / aspect, aspect < 1 the y radius to r * aspect.
+    void circle(float x, float y, float r, int colour, float aspect, bool filled);
+    // Angles in radians, counter-clockwise from the positive x axis as seen on the page.
+    void arc(float x, float y, float r, int colour, float start, float end, float aspect);
+    void sector(float x, float y, float r, int colour, float start, float end, float aspect);
+    void polyline(const std::vector<Point>& points, int colour, PolyForm form, int fill = 0);
+    // Clears the whole window to the clear colour (black).
+    void clear_window();
+
+    // Input and time.
+    // One key's text, or the empty text when no key is waiting. May block briefly so that an
+    // idle program sleeps; shows what has been drawn before it looks for keys.
+    virtual std::string poll_key() = 0;
+    // Shows the page and waits units x 10 ms, keeping the window serviced; keys pressed
+    // meanwhile are queued for the next polls.
+    virtual void pause(int units) = 0;
+    // The clock as "hh:mm:ss".
+    virtual std::string clock_text() = 0;
+    // Whether the blinking answer cursor is in its visible half-period now.
+    virtual bool cursor_phase_visible() { return true; }
+    // Keeps the window serviced until the user closes it; ends the program then.
+    [[noreturn]] void wait_until_closed();
+    // Ends the program (status 0).
+    [[noreturn]] void end_program();
+
+    void randomize(int seed);
+    // A value v with 0 <= v < 1.
+    float rnd();
+
+    // The page image, for PNG capture; null when this runtime paints nothing.
+    Page* page() { return page_.get(); }
+    // Attaches a draw log (not owned); null detaches it.
+    void attach_log(DrawLog* log) { log_ = log; }
+    DrawLog* draw_log() { return log_; }
+
+protected:
+    // Services the window until it is closed (or, offscreen, until nothing more can happen).
+    virtual void service_until_closed() = 0;
+    // Called by every drawing verb: lets a runtime keep its window serviced during long
+    // drawing loops (and end the program when it has been closed).
+    virtual void after_drawing() {}
+
+private:
+    void record(DrawCall call);
+
+    std::unique_ptr<Page> page_;
+    DrawLog* log_ = nullptr;
+    PenState state_;
+    std::mt19937 random_;
+};
+
+// The runtime in force. Programs install one at start; tests install an offscreen one.
+Runtime& runtime();
+void install_runtime(Runtime* runtime);
+
+}  // namespace rt

@@ -1,0 +1,195 @@
+#include "framework/runtime/window_runtime.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "framework/core/errors.h"
+#include "framework/core/text_ops.h"
+#include "framework/runtime/fonts.h"
+#include "framework/runtime/text_encoding.h"
+
+namespace rt {
+namespace {
+
+// Each half of the answer cursor's blink, in milliseconds.
+constexpr unsigned kBlinkHalfPeriodMs = 530;
+// How often long drawing loops look at the window's events.
+constexpr unsigned kServiceIntervalMs = 50;
+
+double fitting_scale(SDL_Renderer* renderer) {
+    int w = kPageWidth, h = kPageHeight;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return std::max(0.1, std::min(double(w) / kPageWidth, double(h) / kPageHeight));
+}
+
+}  // namespace
+
+std::string key_for(int sdl_keycode) {
+    switch (sdl_keycode) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return kEnterKey;
+        case SDLK_BACKSPACE: return kBackspaceKey;
+        case SDLK_DELETE:
+        case SDLK_ESCAPE: return kClearKey;
+        case SDLK_RIGHT: return kRightKey;
+        case SDLK_LEFT: return kLeftKey;
+        case SDLK_UP: return kUpKey;
+        case SDLK_DOWN: return kDownKey;
+        case SDLK_TAB: return "\t";
+        default: return {};
+    }
+}
+
+std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
+    if (const std::string missing = missing_font_message(); !missing.empty()) {
+        std::fprintf(stderr, "%s\n", missing.c_str());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "cannot open a window: no display (%s); run the program on a desktop "
+                     "or under xvfb-run\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Rect usable{0, 0, kPageWidth, kPageHeight};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    SDL_Window* window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, usable.w, usable.h,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (!renderer) {
+        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+        return nullptr;
+    }
+    return std::unique_ptr<WindowRuntime>(new WindowRuntime(window, renderer, fitting_scale(renderer)));
+}
+
+WindowRuntime::WindowRuntime(SDL_Window* window, SDL_Renderer* renderer, double scale)
+    : Runtime(std::make_unique<Page>(scale)), window_(window), renderer_(renderer) {
+    SDL_StartTextInput();
+    fit_page_to_window();
+}
+
+WindowRuntime::~WindowRuntime() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void WindowRuntime::fit_page_to_window() {
+    const double scale = fitting_scale(renderer_);
+    if (!texture_ || scale != page()->scale()) {
+        if (scale != page()->scale()) page()->rescale(scale);
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     page()->device_width(), page()->device_height());
+    }
+    whole_page_stale_ = true;
+}
+
+void WindowRuntime::present() {
+    Page& page = *this->page();
+    std::array<int, 4> rect = page.take_dirty_rect();
+    if (whole_page_stale_) rect = {0, 0, page.device_width(), page.device_height()};
+    else if (rect[2] == 0) return;
+    const SDL_Rect area{rect[0], rect[1], rect[2], rect[3]};
+    const unsigned char* pixels = page.pixels() + rect[1] * page.stride() + rect[0] * 4;
+    SDL_UpdateTexture(texture_, &area, pixels, page.stride());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const SDL_Rect target{(w - page.device_width()) / 2, (h - page.device_height()) / 2,
+                          page.device_width(), page.device_height()};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    SDL_RenderPresent(renderer_);
+    whole_page_stale_ = false;
+}
+
+void WindowRuntime::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            throw fw::ProgramEnd{0};
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw fw::ProgramEnd{0};
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit_page_to_window();
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) whole_page_stale_ = true;
+            break;
+        case SDL_KEYDOWN:
+            if (std::string key = key_for(event.key.keysym.sym); !key.empty()) keys_.push_back(key);
+            break;
+        case SDL_TEXTINPUT: {
+            const std::string text = utf8_to_cp932(event.text.text);
+            for (int n = 1; n <= fw::char_count(text); ++n) keys_.push_back(fw::char_at(text, n));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void WindowRuntime::pump_events() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    last_pump_ms_ = SDL_GetTicks();
+}
+
+void WindowRuntime::after_drawing() {
+    if (SDL_GetTicks() - last_pump_ms_ >= kServiceIntervalMs) pump_events();
+}
+
+std::string WindowRuntime::poll_key() {
+    pump_events();
+    if (keys_.empty()) {
+        present();
+        // Sleep on the event queue until an event arrives or the cursor's blink turns.
+        const unsigned now = SDL_GetTicks();
+        const unsigned wait = kBlinkHalfPeriodMs - now % kBlinkHalfPeriodMs;
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) handle(event);
+        pump_events();
+    }
+    if (keys_.empty()) return {};
+    std::string key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+bool WindowRuntime::cursor_phase_visible() {
+    return SDL_GetTicks() / kBlinkHalfPeriodMs % 2 == 0;
+}
+
+void WindowRuntime::pause(int units) {
+    present();
+    const unsigned deadline = SDL_GetTicks() + static_cast<unsigned>(std::clamp(units, 0, 360000)) * 10;
+    for (unsigned now = SDL_GetTicks(); now < deadline; now = SDL_GetTicks()) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(deadline - now))) handle(event);
+    }
+    pump_events();
+}
+
+std::string WindowRuntime::clock_text() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%H:%M:%S", &local);
+    return text;
+}
+
+void WindowRuntime::service_until_closed() {
+    for (;;) {
+        present();
+        SDL_Event event;
+        if (SDL_WaitEvent(&event)) handle(event);
+    }
+}
+
+}  // namespace rt

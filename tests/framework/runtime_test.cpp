@@ -1,0 +1,103 @@
+// The drawing and input runtime: palette, keys, scripted input, the draw log and what it skips.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "framework/core/errors.h"
+#include "framework/runtime/window_runtime.h"
+#include "tests/support/offscreen_fixture.h"
+
+namespace {
+
+using testing_support::OffscreenTest;
+
+struct ContrastPair {
+    int text;
+    int background;
+    const char* where;
+};
+
+TEST(Palette, PairsTheShellDrawsReadWell) {
+    const ContrastPair pairs[] = {
+        {15, 10, "menu title on the panel"},   {13, 10, "menu entries on the panel"},
+        {9, 4, "key-wait box text"},           {9, 12, "next-step box text"},
+        {0, 15, "page text"},                  {3, 15, "page headings"},
+        {5, 15, "answers"},                    {13, rt::kClearColour, "error page"},
+    };
+    for (const ContrastPair& pair : pairs) {
+        EXPECT_GE(rt::contrast_ratio(pair.text, pair.background), 4.5) << pair.where;
+    }
+    EXPECT_EQ(rt::palette()[15].r + rt::palette()[15].g + rt::palette()[15].b, 3.0) << "15 is white";
+}
+
+TEST(KeyMapping, SpecialKeysGiveTheirCodes) {
+    const struct {
+        SDL_Keycode key;
+        std::string code;
+    } cases[] = {
+        {SDLK_RETURN, "\x0d"}, {SDLK_KP_ENTER, "\x0d"}, {SDLK_BACKSPACE, "\x08"},
+        {SDLK_DELETE, "\x0c"}, {SDLK_ESCAPE, "\x0c"},   {SDLK_RIGHT, "\x1c"},
+        {SDLK_LEFT, "\x1d"},   {SDLK_UP, "\x1e"},       {SDLK_DOWN, "\x1f"},
+        {SDLK_LSHIFT, ""},     {SDLK_F1, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::key_for(c.key), c.code) << SDL_GetKeyName(c.key);
+}
+
+class ScriptedRuntime : public OffscreenTest {};
+
+TEST_F(ScriptedRuntime, KeysComeInOrderThenTheRunEnds) {
+    runtime_.type("1/");
+    runtime_.add_keys({rt::kEnterKey});
+    runtime_.set_idle_polls(1);
+    std::vector<std::string> polled;
+    try {
+        for (;;) polled.push_back(runtime_.poll_key());
+    } catch (const fw::ProgramEnd& end) {
+        EXPECT_EQ(end.status, 0);
+    }
+    EXPECT_EQ(polled, (std::vector<std::string>{"", "1", "", "/", "", "\x0d"}));
+}
+
+TEST_F(ScriptedRuntime, PausesAdvanceTheVirtualClock) {
+    runtime_.set_clock(9, 59, 59);
+    runtime_.pause(150);
+    EXPECT_EQ(runtime_.clock_text(), "10:00:00");
+    ASSERT_EQ(calls(rt::DrawKind::Pause).size(), 1u);
+    EXPECT_EQ(calls(rt::DrawKind::Pause)[0].x1, 150);
+}
+
+TEST_F(ScriptedRuntime, LogsEveryCallWithItsPenState) {
+    runtime_.set_draw_width(4);
+    runtime_.set_font_size(20.8f);
+    runtime_.line(1, 2, 3, 4, 7);
+    runtime_.filled_box(0, 657, 992, 720, 15, 15);
+    runtime_.text(10, 20, "ｙ", 3, 3, 5);
+    ASSERT_EQ(log_.size(), 3u);
+    EXPECT_EQ(log_[0].kind, rt::DrawKind::Line);
+    EXPECT_EQ(log_[0].pen.width, 4);
+    EXPECT_EQ(log_[1].fill, 15);
+    EXPECT_FLOAT_EQ(log_[2].pen.font_size, 20.8f);
+    EXPECT_EQ(log_[2].h, 3);
+}
+
+TEST_F(ScriptedRuntime, SkipsCoordinatesThatCannotBeDrawn) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    runtime_.line(0, 0, inf, 0, 0);
+    runtime_.circle(nan, 10, 5, 0, 1, false);
+    runtime_.text(1e30f, 0, "x", 1, 1, 0);
+    runtime_.polyline({{0, 0}, {5e9f, 1}}, 0, rt::PolyForm::Open);
+    runtime_.line(0, 0, 10, 10, 0);
+    EXPECT_EQ(log_.size(), 1u) << log_dump();
+}
+
+TEST(PageCanvas, HugeCoordinatesNeitherCrashNorPaint) {
+    rt::OffscreenRuntime runtime(true);
+    runtime.line(-9e5f, -9e5f, 9e5f, 9e5f, 0);
+    runtime.arc(720, 450, 9e5f, 0, 0, 3.14f, 1);
+    SUCCEED();
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "tests/support/offscreen_fixture.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include "framework/globals.h"
+#include "framework/runtime/text_encoding.h"
+
+namespace testing_support {
+
+OffscreenTest::OffscreenTest(bool with_page) : runtime_(with_page) {
+    fw::reset_shell_globals();
+    runtime_.attach_log(&log_);
+    rt::install_runtime(&runtime_);
+}
+
+OffscreenTest::~OffscreenTest() { rt::install_runtime(nullptr); }
+
+std::vector<rt::DrawCall> OffscreenTest::calls(rt::DrawKind kind) const {
+    std::vector<rt::DrawCall> found;
+    for (const rt::DrawCall& call : log_) {
+        if (call.kind == kind) found.push_back(call);
+    }
+    return found;
+}
+
+rt::DrawCall OffscreenTest::text_call(const std::string& cp932) const {
+    for (const rt::DrawCall& call : log_) {
+        if (call.kind == rt::DrawKind::Text && call.text == cp932) return call;
+    }
+    ADD_FAILURE() << "no text \"" << utf8(cp932) << "\" was drawn; the log:\n" << log_dump();
+    return {};
+}
+
+std::string OffscreenTest::log_dump() const {
+    std::ostringstream out;
+    for (const rt::DrawCall& call : log_) out << "  " << rt::describe(call) << "\n";
+    return out.str();
+}
+
+std::string OffscreenTest::capture(const std::string& name) {
+    std::filesystem::create_directories(CAPTURE_DIR);
+    const std::string path = std::string(CAPTURE_DIR) + "/" + name + ".png";
+    EXPECT_TRUE(runtime_.page() && runtime_.page()->write_png(path)) << path;
+    return path;
+}
+
+std::string utf8(const std::string& cp932) { return rt::cp932_to_utf8(cp932); }
+
+}  // namespace testing_support

@@ -1,0 +1,83 @@
+# Helpers for the real-window tests: a private Xvfb display, the program's window, keys,
+# screenshots and pixel checks. Sourced by the per-program scripts.
+set -euo pipefail
+
+IM_CONVERT=/usr/bin/convert  # ImageMagick's, not any other program of that name on PATH
+
+start_display() {
+    local fd_file
+    fd_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$fd_file" 2>/dev/null &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$fd_file" ] && break
+        sleep 0.1
+    done
+    DISPLAY=":$(cat "$fd_file")"
+    export DISPLAY
+    rm -f "$fd_file"
+    trap stop_all EXIT
+}
+
+stop_all() {
+    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+}
+
+# start_program BINARY TITLE: starts it and waits for its window.
+start_program() {
+    "$1" &
+    PROGRAM_PID=$!
+    WINDOW_ID=$(timeout 20 xdotool search --sync --name "^$2\$" | head -n 1)
+    xdotool mousemove 720 450
+}
+
+# screenshot NAME: the whole screen to $CAPTURES/NAME.png.
+screenshot() {
+    import -window root "$CAPTURES/$1.png"
+}
+
+pixel() {  # pixel NAME X Y -> "R,G,B"
+    "$IM_CONVERT" "$CAPTURES/$1.png" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
+}
+
+# has_colour NAME X Y W H R,G,B: the area holds at least one pixel of that colour.
+has_colour() {
+    "$IM_CONVERT" "$CAPTURES/$1.png" -crop "$4x$5+$2+$3" +repage -unique-colors -depth 8 txt:- |
+        grep -q "($7)"
+}
+
+# wait_for_pixel NAME X Y R,G,B: screenshots until the pixel has that colour (10 s at most).
+wait_for_pixel() {
+    for _ in $(seq 50); do
+        screenshot "$1"
+        [ "$(pixel "$1" "$2" "$3")" = "$4" ] && return 0
+        sleep 0.2
+    done
+    echo "FAIL: $1: pixel ($2,$3) is $(pixel "$1" "$2" "$3"), expected $4" >&2
+    return 1
+}
+
+press() {  # press KEY...: xdotool key names or single characters
+    for key in "$@"; do
+        xdotool key --delay 30 "$key"
+    done
+    sleep 0.3
+}
+
+# expect_exit STATUS: the program ends by itself with that status within 10 s.
+expect_exit() {
+    for _ in $(seq 100); do
+        if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
+            local status=0
+            wait "$PROGRAM_PID" || status=$?
+            PROGRAM_PID=
+            [ "$status" = "$1" ] && return 0
+            echo "FAIL: exit status $status, expected $1" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+    echo "FAIL: the program did not end" >&2
+    return 1
+}
