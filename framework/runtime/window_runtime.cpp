@@ -19,9 +19,9 @@ constexpr unsigned kBlinkHalfPeriodMs = 530;
 // How often long drawing loops look at the window's events.
 constexpr unsigned kServiceIntervalMs = 50;
 
-double fitting_scale(SDL_Renderer* renderer) {
+double fitting_scale(SDL_Window* window) {
     int w = kPageWidth, h = kPageHeight;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_GetWindowSize(window, &w, &h);
     return std::max(0.1, std::min(double(w) / kPageWidth, double(h) / kPageHeight));
 }
 
@@ -48,7 +48,8 @@ std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
         std::fprintf(stderr, "%s\n", missing.c_str());
         return nullptr;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The page is copied into the window's own pixels; no GPU renderer is needed for that.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "cannot open a window: no display (%s); run the program on a desktop "
                      "or under xvfb-run\n", SDL_GetError());
@@ -56,59 +57,68 @@ std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
     }
     SDL_Rect usable{0, 0, kPageWidth, kPageHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
-    SDL_Window* window = SDL_CreateWindow(
-        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, usable.w, usable.h,
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-    if (!renderer) {
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, usable.w, usable.h,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED);
+    if (!window || !SDL_GetWindowSurface(window)) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
         return nullptr;
     }
-    return std::unique_ptr<WindowRuntime>(new WindowRuntime(window, renderer, fitting_scale(renderer)));
+    return std::unique_ptr<WindowRuntime>(new WindowRuntime(window));
 }
 
-WindowRuntime::WindowRuntime(SDL_Window* window, SDL_Renderer* renderer, double scale)
-    : Runtime(std::make_unique<Page>(scale)), window_(window), renderer_(renderer) {
+WindowRuntime::WindowRuntime(SDL_Window* window)
+    : Runtime(std::make_unique<Page>(fitting_scale(window))), window_(window) {
     SDL_StartTextInput();
-    fit_page_to_window();
 }
 
 WindowRuntime::~WindowRuntime() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_Quit();
 }
 
 void WindowRuntime::fit_page_to_window() {
-    const double scale = fitting_scale(renderer_);
-    if (!texture_ || scale != page()->scale()) {
-        if (scale != page()->scale()) page()->rescale(scale);
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     page()->device_width(), page()->device_height());
-    }
+    const double scale = fitting_scale(window_);
+    if (scale != page()->scale()) page()->rescale(scale);
     whole_page_stale_ = true;
 }
 
+// The page is kept at the window's own resolution, so showing it is a copy of the changed
+// pixels into the window, centred, and an update of just that rectangle.
 void WindowRuntime::present() {
     Page& page = *this->page();
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    const int left = (surface->w - page.device_width()) / 2;
+    const int top = (surface->h - page.device_height()) / 2;
     std::array<int, 4> rect = page.take_dirty_rect();
-    if (whole_page_stale_) rect = {0, 0, page.device_width(), page.device_height()};
-    else if (rect[2] == 0) return;
-    const SDL_Rect area{rect[0], rect[1], rect[2], rect[3]};
-    const unsigned char* pixels = page.pixels() + rect[1] * page.stride() + rect[0] * 4;
-    SDL_UpdateTexture(texture_, &area, pixels, page.stride());
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const SDL_Rect target{(w - page.device_width()) / 2, (h - page.device_height()) / 2,
-                          page.device_width(), page.device_height()};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+    if (whole_page_stale_) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        rect = {0, 0, page.device_width(), page.device_height()};
+    } else if (rect[2] == 0) {
+        return;
+    }
+    // Clip to the window, which may be smaller than the page for a moment while it resizes.
+    const int x1 = std::max(rect[0], -left), y1 = std::max(rect[1], -top);
+    const int x2 = std::min(rect[0] + rect[2], surface->w - left);
+    const int y2 = std::min(rect[1] + rect[3], surface->h - top);
+    if (x2 > x1 && y2 > y1) {
+        SDL_LockSurface(surface);
+        const unsigned char* source = page.pixels() + y1 * page.stride() + x1 * 4;
+        auto* target = static_cast<unsigned char*>(surface->pixels) + (top + y1) * surface->pitch +
+                       (left + x1) * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(x2 - x1, y2 - y1, SDL_PIXELFORMAT_RGB888, source, page.stride(),
+                          surface->format->format, target, surface->pitch);
+        SDL_UnlockSurface(surface);
+    }
+    if (whole_page_stale_) {
+        SDL_UpdateWindowSurface(window_);
+    } else if (x2 > x1 && y2 > y1) {
+        const SDL_Rect changed{left + x1, top + y1, x2 - x1, y2 - y1};
+        SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+    }
     whole_page_stale_ = false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The runtime of a real program: the page shown in a resizable SDL window, letterboxed and
-// scaled to fit, with keys from the keyboard and the real clock.
+// The runtime of a real program: the page shown in a resizable SDL window, drawn at the
+// window's resolution to fit it and centred, with keys from the keyboard and the real clock.
 #include <deque>
 #include <memory>
 #include <string>
@@ -8,8 +8,6 @@
 #include "framework/runtime/runtime.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace rt {
@@ -35,15 +33,13 @@ protected:
     void after_drawing() override;
 
 private:
-    WindowRuntime(SDL_Window* window, SDL_Renderer* renderer, double scale);
+    explicit WindowRuntime(SDL_Window* window);
     void pump_events();
     void handle(const SDL_Event& event);
     void fit_page_to_window();
     void present();
 
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    SDL_Texture* texture_ = nullptr;
     std::deque<std::string> keys_;
     unsigned last_pump_ms_ = 0;
     bool whole_page_stale_ = true;
