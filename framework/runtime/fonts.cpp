@@ -9,12 +9,12 @@ namespace rt {
 namespace {
 
 // Gothic: every half-width glyph exactly half as wide as a full-width one.
-constexpr FontFace kGothic{"IPAGothic", "fonts-ipafont-gothic", 1.0, 0.80, false};
+constexpr FontFace kGothic{"IPAGothic", "fonts-ipafont-gothic", 1.0, 0.85, false};
 // A serif metric-compatible with the classic Roman face; narrowed so that an italic letter
 // at the glyph renderer's scales fits the advance it is given.
-constexpr FontFace kSerif{"Liberation Serif", "fonts-liberation", 0.6, 1.12, false};
+constexpr FontFace kSerif{"Liberation Serif", "fonts-liberation", 0.6, 1.08, false};
 // Only the letter l is drawn in this face, as the script small l of the Gothic font.
-constexpr FontFace kScriptL{"IPAGothic", "fonts-ipafont-gothic", 0.35, 0.80, true};
+constexpr FontFace kScriptL{"IPAGothic", "fonts-ipafont-gothic", 0.45, 0.85, true};
 
 bool family_installed(const char* family) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));

@@ -57,12 +57,17 @@ void draw_menu(const ProgramSetup& setup) {
     draw_plain_text();
 }
 
-// The entry that a choice names: the typed text must stand for the same whole number as its
-// parsed value, so "3", "03", "3.0" and "3." name entry 3 while "3/2", "8/2" or "6.6" name none.
-int named_entry(Num value, const Text& typed, int entries) {
-    const Num typed_value = text_value(typed);
-    if (typed_value != value || value != std::floor(value) || value < 1 || value > entries) return 0;
+// The entry that a value names, or 0 when it is not one of the whole numbers 1 to entries.
+int entry_of(Num value, int entries) {
+    if (!(value >= 1 && value <= static_cast<Num>(entries)) || value != std::floor(value)) return 0;
     return static_cast<int>(value);
+}
+
+// The main menu chooses by the typed text, read as a number, and checks the parsed value
+// against the range; an entry is opened only when the two agree, so "3", "03", "3.0" and "3."
+// open section 3 while "3/2", "8/2" or "6.6" open nothing and the menu is drawn again.
+int menu_entry_typed(Num value, const Text& typed, int entries) {
+    return text_value(typed) == value ? entry_of(value, entries) : 0;
 }
 
 }  // namespace
@@ -100,7 +105,7 @@ void main_menu(const ProgramSetup& setup) {
         // Written as "not inside" so that the NaN of a typed 0/0 is turned away too.
         if (!(AINP >= 1 && AINP <= static_cast<Num>(last))) continue;
         clear_whole_page();
-        if (const int entry = named_entry(AINP, DS2_s, last - 1); entry > 0) {
+        if (const int entry = menu_entry_typed(AINP, DS2_s, last - 1); entry > 0) {
             setup.sections[static_cast<std::size_t>(entry - 1)]();
         }
     }
@@ -113,7 +118,9 @@ void section_submenu_loop(const Text& page_list, std::span<const Routine> pages)
         ask_number_bottom();
         A = AINP;
         erase_bottom_row();
-        const int entry = named_entry(A, DS2_s, last);
+        // A sub-menu chooses by the value: "6/2" opens entry 3; a value that is not a whole
+        // number of the list ("2.5", "1/0") asks again.
+        const int entry = entry_of(A, last);
         if (entry == last) return;
         if (entry > 0) pages[static_cast<std::size_t>(entry - 1)]();
     }

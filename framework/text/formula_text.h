@@ -4,7 +4,8 @@
 namespace fw {
 
 void draw_text();
-// The advance that draw_text would give A_s, in BAI; the pen and A_s are left unchanged.
+// The advance that draw_text would give A_s, in BAI. The text is laid out without ink; the
+// pen and A_s are left unchanged and every flag as drawing the text would leave it.
 void measure_text();
 
 }  // namespace fw

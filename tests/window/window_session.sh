@@ -44,7 +44,7 @@ pixel() {  # pixel NAME X Y -> "R,G,B"
 # has_colour NAME X Y W H R,G,B: the area holds at least one pixel of that colour.
 has_colour() {
     "$IM_CONVERT" "$CAPTURES/$1.png" -crop "$4x$5+$2+$3" +repage -unique-colors -depth 8 txt:- |
-        grep -q "($7)"
+        grep "($6)" >/dev/null
 }
 
 # wait_for_pixel NAME X Y R,G,B: screenshots until the pixel has that colour (10 s at most).
