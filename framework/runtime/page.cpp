@@ -124,9 +124,14 @@ void Page::text(float x, float y, const std::string& cp932, int h, int v, int co
     mark_dirty(x - em_across, y - em_down, x + em_across * (1 + utf8.size()), y + 2 * em_down);
 }
 
+// Drawing in white is how the pages erase. A white stroke reaches one device pixel further on
+// each side (the extra width returned here), so that it also covers the smoothed fringe of the
+// line it erases.
+double Page::erasing_fringe(int colour) const { return colour == kWhite ? 2 / scale_ : 0; }
+
 void Page::stroke(int colour, const PenState& pen) {
     double x1, y1, x2, y2;
-    cairo_set_line_width(cairo_, std::max(1.0f, pen.width));
+    cairo_set_line_width(cairo_, std::max(1.0f, pen.width) + erasing_fringe(colour));
     cairo_stroke_extents(cairo_, &x1, &y1, &x2, &y2);
     set_source(cairo_, colour);
     cairo_stroke(cairo_);
@@ -139,21 +144,38 @@ void Page::line(float x1, float y1, float x2, float y2, int colour, const PenSta
     stroke(colour, pen);
 }
 
+// Boxes are upright, so they are drawn without smoothing: crisp edges, and a box drawn again
+// in white covers exactly the pixels of the first.
 void Page::box(float x1, float y1, float x2, float y2, int colour, const PenState& pen) {
+    cairo_set_antialias(cairo_, CAIRO_ANTIALIAS_NONE);
     cairo_rectangle(cairo_, std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1));
     stroke(colour, pen);
+    cairo_set_antialias(cairo_, CAIRO_ANTIALIAS_DEFAULT);
 }
 
 void Page::filled_box(float x1, float y1, float x2, float y2, int outline, int fill,
                       const PenState& pen) {
+    cairo_set_antialias(cairo_, CAIRO_ANTIALIAS_NONE);
     cairo_rectangle(cairo_, std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1));
     set_source(cairo_, fill);
     cairo_fill_preserve(cairo_);
     stroke(outline, pen);
+    cairo_set_antialias(cairo_, CAIRO_ANTIALIAS_DEFAULT);
 }
 
 void Page::ellipse(float x, float y, float rx, float ry, int colour, bool filled,
                    const PenState& pen) {
+    // A round outline whose pen covers its centre inks a whole disc; filling that disc is
+    // several times faster than stroking, which matters for curves plotted as 5000 dots.
+    const float half_width = std::max(1.0f, pen.width) / 2;
+    if (rx == ry && rx <= half_width) {
+        const double outer = rx + half_width + erasing_fringe(colour) / 2;
+        cairo_arc(cairo_, x, y, outer, 0, 2 * M_PI);
+        set_source(cairo_, colour);
+        cairo_fill(cairo_);
+        mark_dirty(x - outer, y - outer, x + outer, y + outer);
+        return;
+    }
     cairo_save(cairo_);
     cairo_translate(cairo_, x, y);
     cairo_scale(cairo_, std::max(rx, 1e-3f), std::max(ry, 1e-3f));

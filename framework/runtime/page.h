@@ -79,6 +79,7 @@ public:
     bool write_png(const std::string& path);
 
 private:
+    double erasing_fringe(int colour) const;
     void stroke(int colour, const PenState& pen);
     void mark_dirty(double x1, double y1, double x2, double y2);
 
