@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "framework/core/errors.h"
@@ -50,9 +51,15 @@ std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
     }
     // The page is copied into the window's own pixels; no GPU renderer is needed for that.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    // Only a real windowing system will do: without one, SDL would settle for a driver that
+    // draws nowhere and the program would wait for keys that can never come.
+    const bool has_display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    const bool initialised = has_display && SDL_Init(SDL_INIT_VIDEO) == 0;
+    const std::string driver = initialised ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "x11" && driver != "wayland") {
         std::fprintf(stderr, "cannot open a window: no display (%s); run the program on a desktop "
-                     "or under xvfb-run\n", SDL_GetError());
+                     "or under xvfb-run\n", !has_display ? "DISPLAY is not set" : initialised ? "no windowing system" : SDL_GetError());
+        if (initialised) SDL_Quit();
         return nullptr;
     }
     SDL_Rect usable{0, 0, kPageWidth, kPageHeight};

@@ -1,0 +1,514 @@
+// Section 2 of the inverse-proportion lesson: inverse proportion for negative values of x and
+// of the constant, the properties summed up, and finding the constant from one pair of values.
+#include <array>
+
+#include "framework/figures/figure_globals.h"
+#include "framework/figures/figures.h"
+#include "framework/runtime/runtime.h"
+#include "framework/shell/key_waits.h"
+#include "framework/shell/program.h"
+#include "framework/text/formula_text.h"
+#include "framework/text/number_texts.h"
+#include "framework/text/plain_text.h"
+#include "lessons/recipra/recipra_globals.h"
+#include "lessons/recipra/sections.h"
+
+namespace recipra {
+using namespace fw;
+
+namespace {
+
+Num II;  // left x of a page's heading and labels where the rows start further right (B1)
+
+// --- Shared by several pages ---------------------------------------------------------------
+
+// A number as a page shows it: its text without the leading blank.
+Text shown_number(Num value) {
+    A_s = number_text(value);
+    strip_spaces();
+    return A_s;
+}
+
+// One cell of a value table at (x, y), 50 high, black border, white fill. The running column
+// position GX3(1) moves on to the next cell.
+void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text) {
+    DSM1 = x;
+    DSM2 = y;
+    TANI = width;
+    X8 = 50;
+    NO = 0;
+    TKAI2 = 15;
+    YMOTO = colour;
+    A_s = text;
+    draw_table_cell();
+    GX3(1) = DSM1;
+}
+
+// "Let the formula be y=a/x" at the start of a worked answer, followed by `joining`.
+void let_formula_be(Num gap, const Text& joining) {
+    new_row(0, gap, "求める式を");
+    same_row(3, "y=ﾀa/xﾀ");
+    same_row(0, joining);
+}
+
+// --- The table of y = a/x for x = -6 to 6 (example 1 and exercise 2) -----------------------
+
+// The width of each value column, for x = -6 to 6; both rows use the same widths.
+using ColumnWidths = std::array<Num, 13>;
+
+Num column_width(const ColumnWidths& widths, Num x) {
+    return widths.at(static_cast<std::size_t>(whole_number(x) + 6));
+}
+
+// One row of the table: its header, a "…" cell, a cell for each x (A1) holding the x or
+// nothing, and a closing "…" cell.
+void draw_negative_table_row(const ColumnWidths& widths, Num top, const Text& header, bool with_x) {
+    table_cell_at(GY5(11), top, 54, 0, header);
+    table_cell_at(GX3(1), top, 54, 0, "…");
+    counted_loop(A1, -6, 6, [&] {
+        table_cell_at(GX3(1), top, column_width(widths, A1), 0, with_x ? shown_number(A1) : Text());
+    });
+    table_cell_at(GX3(1), top, 54, 0, "…");
+}
+
+// The table below the heading row: the x row filled in, the y row empty. Leaves the y row's
+// top in GY3(1) for the text below the table.
+void draw_negative_table(const ColumnWidths& widths) {
+    GY5(11) = B1;
+    GY5(12) = GY5(11) + 108;
+    t0014(11) = B2 + 60;
+    t0014(12) = t0014(11) + 50;
+    draw_negative_table_row(widths, t0014(11), "x", true);
+    draw_negative_table_row(widths, t0014(12), "y", false);
+    GY3(1) = DSM2;
+}
+
+// Writes a value into the y row, in the column of x = A1 whose left edge is GX3(1).
+void show_table_value(const ColumnWidths& widths, const Text& value) {
+    table_cell_at(GX3(1), t0014(12), column_width(widths, A1), 3, value);
+}
+
+// A worked result: after its formula on the row, and into the table's column of x.
+void show_worked_value(const ColumnWidths& widths, Num x, const Text& value) {
+    same_row(3, value);
+    A1 = x;
+    show_table_value(widths, value);
+    wait_key();
+}
+
+// The value of y = a/x for x = A1, as the table shows it: "*" (drawn as ×) where x is 0 and
+// y has no value; the test comes first, so a/0 is never computed.
+Text table_value_text(Num a) {
+    if (A1 == 0) return "*";
+    return shown_number(divide(a, A1));
+}
+
+// The remaining values, one column per key, from x = `first` to 6, then one more key.
+void reveal_table_values(const ColumnWidths& widths, Num a, Num first) {
+    counted_loop(A1, first, 6, [&] {
+        show_table_value(widths, table_value_text(a));
+        wait_key();
+    });
+    wait_key();
+}
+
+// The two properties read off the table, over four keys; the last fragment ends without a wait.
+void state_two_properties() {
+    new_row(0, 80, "① xの値が");
+    same_row(3, "2倍、3倍…");
+    same_row(0, "になると、yの値は");
+    wait_key();
+    same_row(3, "ﾀ1/2ﾀ倍,ﾀ1/3ﾀ倍");
+    same_row(0, "…になる。");
+    wait_key();
+    new_row(0, 60, "② ");
+    same_row(3, "xy");
+    same_row(0, "の値は");
+    wait_key();
+    same_row(5, "一定で、比例定数");
+    same_row(0, "になる。　");
+    same_row(5, "xy=a");
+}
+
+constexpr ColumnWidths kExampleWidths = {60, 90, 60, 60, 60, 90, 60, 60, 60, 60, 60, 81, 60};
+constexpr ColumnWidths kExerciseWidths = {60, 81, 81, 60, 60, 60, 60, 60, 60, 60, 90, 90, 60};
+
+// --- Two tables compared -------------------------------------------------------------------
+
+Num reciprocal_of_minus_12(Num x) { return divide(-12, x); }
+Num fifteen_minus_3x(Num x) { return 15 - 3 * x; }
+
+// A table for x = 1 to 4 with its header cells at `left`, the y row filled by `y_of`.
+void draw_comparison_table(Num left, Num (*y_of)(Num)) {
+    table_cell_at(left, t0014(11), 54, 0, "x");
+    counted_loop(A1, 1, 4, [&] { table_cell_at(GX3(1), t0014(11), 90, 0, shown_number(A1)); });
+    table_cell_at(left, t0014(12), 54, 0, "y");
+    counted_loop(A1, 1, 4, [&] { table_cell_at(GX3(1), t0014(12), 90, 0, shown_number(y_of(A1))); });
+}
+
+// --- The drill that finds the constant from one pair ---------------------------------------
+
+Text x_text() { return TITLE_s(2); }
+Text y_text() { return A1_s(1); }
+Text a_text() { return A1_s(2); }
+
+// A new pair: y from 2 to 5 (raised by one when it equals the remembered value, and then not
+// remembered), x from 3 to 9, and a = x·y; their texts made at once.
+void draw_example_numbers() {
+    T(1) = int_part(rt::runtime().rnd() * 4 + 2);
+    if (T(1) == ZY1) {
+        T(1) = T(1) + 1;
+    } else {
+        ZY1 = T(1);
+    }
+    F(2) = int_part(rt::runtime().rnd() * 7 + 3);
+    T(2) = T(1) * F(2);
+    numbers_to_texts();
+}
+
+// The opening of every example: a cleared page with the problem.
+void pose_example() {
+    start_page(1320, 1300);
+    II = 40;
+    B1 = II + 81;
+    B2 = 30;
+    put_text(3, II, B2, "例題1 ");
+    same_row(0, "yはxに反比例し、x=" + x_text() + "のときy=" + y_text() + "です。");
+    put_text(0, B1, B2 + 50, "このとき、yをxの式で表しなさい。");
+    wait_key();
+}
+
+// The solution by substituting the pair into y=a/x.
+void solve_by_substitution() {
+    put_text(7, II, B2 + 50, "<解答>");
+    let_formula_be(50, "として");
+    new_row(3, 60, "x=" + x_text() + ",y=" + y_text());
+    same_row(0, "を代入すると");
+    wait_key();
+    new_row(0, 60, y_text() + "=ﾀa/" + x_text() + "ﾀ");
+    wait_key();
+    new_row(0, 60, "ﾀa/" + x_text() + "ﾀ=" + y_text());
+    wait_key();
+    new_row(0, 70, "a=" + x_text() + "*" + y_text() + "=" + a_text());
+    wait_key();
+    new_row(5, 70, "答　y=ﾀ" + a_text() + "/xﾀ");
+}
+
+// The solution by the product a = xy.
+void solve_by_product() {
+    put_text(7, II, B2 + 50, "<別解>");
+    let_formula_be(50, "とすると");
+    new_row(3, 70, "a=");
+    wait_key();
+    same_row(0, x_text() + "*" + y_text() + "=");
+    wait_key();
+    same_row(3, a_text());
+    wait_key();
+    new_row(5, 70, "答　y=ﾀ" + a_text() + "/xﾀ");
+}
+
+// Shows examples solved one way until the student answers 1 at the next-step prompt; the
+// first answer is preset to 3 so that at least one example is shown.
+void drill_until_next_step(void (*solve)()) {
+    AINP = 3;
+    while (AINP != 1) {
+        draw_example_numbers();
+        pose_example();
+        solve();
+        ask_next_step();
+    }
+}
+
+// --- Exercise 3 ----------------------------------------------------------------------------
+
+// The texts of one worked answer of exercise 3.
+struct PairAnswer {
+    const char* pair;        // the given pair
+    const char* substituted; // y = a/x with the pair put in
+    const char* turned;      // the same equation turned round
+    const char* product;     // a as the product of the pair
+    const char* value;       // the product's value
+    const char* answer;      // the formula found
+};
+
+// One column of answers, its rows starting at B1 under its heading.
+void draw_pair_answer(const PairAnswer& answer) {
+    let_formula_be(50, "として");
+    new_row(3, 70, answer.pair);
+    new_row(0, 50, "を代入すると");
+    new_row(0, 70, answer.substituted);
+    new_row(0, 70, answer.turned);
+    new_row(0, 70, answer.product);
+    same_row(3, answer.value);
+    new_row(5, 70, answer.answer);
+}
+
+constexpr PairAnswer kExercise3First = {"x=4,y=5", "5=ﾀa/4ﾀ", "ﾀa/4ﾀ=5", "a=4*5", "=20", "答　y=ﾀ20/xﾀ"};
+constexpr PairAnswer kExercise3Second = {"x=3,y=-12", "-12=ﾀa/3ﾀ", "ﾀa/3ﾀ=-12", "a=-12*3", "=-36",
+                                         "答　y=-ﾀ36/xﾀ"};
+
+// --- The practice problem ------------------------------------------------------------------
+
+rt::Point figure_point(Num i) { return {GY5(i), t0014(i)}; }
+
+// A dotted dimension mark from figure point `from` to figure point `to`, dots and label in
+// colour 3, over the whole half-ellipse.
+void dimension_mark(Num from, Num to, Num side, Num dot_step, Num bulge, const Text& label) {
+    P2 = GY5(from);
+    IB8 = t0014(from);
+    ZY0 = GY5(to);
+    A21 = t0014(to);
+    NO = 3;
+    YMOTO = 3;
+    LEM = side;
+    TANI = dot_step;
+    Y_arc = bulge;
+    SIZE = 0;
+    ZX1_s = label;
+    draw_dotted_arc();
+}
+
+// The parallelogram of area 6 at the top right: base x, height y with its right-angle mark,
+// the dimension marks and the area. Leaves its six points in pixels in GY5()/t0014().
+void draw_area6_parallelogram() {
+    A41 = 840;
+    I_axes = 60;
+    AAA = 12;
+    X8 = 6;
+    CCC2 = 25;
+    NO = 15;
+    draw_grid();
+
+    GY5(2) = 0;
+    t0014(2) = 0;
+    GY5(1) = GY5(2) + 3;
+    t0014(1) = 6;
+    GY5(3) = GY5(2) + 9;
+    t0014(3) = t0014(2);
+    GY5(4) = GY5(1) + 9;
+    t0014(4) = t0014(1);
+    GY5(5) = GY5(1);
+    t0014(5) = t0014(2);
+    GY5(6) = 5;
+    t0014(6) = 5;
+    for (Num i = 1; i <= 6; ++i) {
+        GY5(i) = TATE + CCC2 * GY5(i);
+        t0014(i) = t0001 - CCC2 * t0014(i);
+    }
+
+    rt::Runtime& runtime = rt::runtime();
+    runtime.polyline({figure_point(1), figure_point(2), figure_point(3), figure_point(4), figure_point(1)}, 0,
+                     rt::PolyForm::Open);
+    runtime.line(GY5(1), t0014(1), GY5(5), t0014(5), 3);
+
+    P2 = GY5(5);
+    IB8 = t0014(5);
+    ZY0 = GY5(2);
+    A21 = t0014(2);
+    FMAESU = GY5(1);
+    t0000 = t0014(1);
+    NO = 5;
+    SIZE1 = 30;
+    GGX = -1;
+    draw_angle_wedge();
+
+    dimension_mark(2, 3, 1, 5, 20, "xcm");
+    CCC3 = 15;
+    dimension_mark(1, 5, -1, 1, 0, "ycm");
+    put_label(7, GY5(6), t0014(6), "6cm^2");
+}
+
+// --- The section's aim and pages, in menu order --------------------------------------------
+
+// Aim: y = a/x for negative x and a, and the formula from one pair of values.
+void show_aim_negative() {
+    clear_whole_page();
+    B1 = 44;
+    B2 = 240;
+    put_text(3, B1, B2, "<めあて>");
+    new_row(0, 65, "1 y=ﾀa/xﾀ について、");
+    put_text(0, B1 + 54, B2 + 60, "xの変域やaが負の数の場合を調べよう。");
+    new_row(0, 65, "2 yがxに反比例するとき、");
+    put_text(0, B1 + 54, B2 + 50, "1組のx,yの値から、yをxの式で表そう。");
+}
+
+// Example 1: the table of y = 12/x for x from -6 to 6.
+void negative_table_example_page() {
+    start_page(1760, 1800);
+    put_text(3, B1, B2, "例1");
+    same_row(3, "y=ﾀ12/xﾀ", 30);
+    same_row(0, "で、表のyの値を求めよう。", 30);
+    draw_negative_table(kExampleWidths);
+    wait_key();
+    put_text(0, B1, GY3(1) + 70, "y=ﾀ12/xﾀ に");
+    same_row(3, "x=-6");
+    same_row(0, "を代入して");
+    wait_key();
+    same_row(0, "y=ﾀ12/-6ﾀ=", 60);
+    wait_key();
+    GX3(1) = GY5(12);
+    show_worked_value(kExampleWidths, -6, "-2");
+    new_row(0, 70, "y=ﾀ12/-5ﾀ=");
+    wait_key();
+    show_worked_value(kExampleWidths, -5, "-2.4");
+    same_row(0, "y=ﾀ12/-4ﾀ=", 60);
+    wait_key();
+    show_worked_value(kExampleWidths, -4, "-3");
+    reveal_table_values(kExampleWidths, 12, -3);
+    state_two_properties();
+    wait_key();
+    put_text(0, 80, B2 + 80, "教科書P130 問2　をしなさい。");
+}
+
+// Exercise 2 answered: the table of y = -6/x for x from -6 to 6.
+void negative_table_answer_page() {
+    start_page(1760, 1800);
+    put_text(3, B1, B2, "問2 解答 ");
+    same_row(3, "y=-ﾀ6/xﾀ", 30);
+    draw_negative_table(kExerciseWidths);
+    wait_key();
+    put_text(0, B1, GY3(1) + 70, "y=-ﾀ6/xﾀ に");
+    same_row(3, "x=-6");
+    same_row(0, "を代入して");
+    wait_key();
+    same_row(0, "y=-ﾀ6/-6ﾀ=", 60);
+    wait_key();
+    GX3(1) = GY5(12);
+    show_worked_value(kExerciseWidths, -6, "1");
+    new_row(0, 70, "y=-ﾀ6/-5ﾀ=");
+    wait_key();
+    show_worked_value(kExerciseWidths, -5, "1.2");
+    reveal_table_values(kExerciseWidths, -6, -4);
+    state_two_properties();
+}
+
+// Summary: the relation of inverse proportion and its properties.
+void properties_summary_page() {
+    start_page(1760, 1800);
+    put_text(5, B1, B2, "<反比例の関係とその性質>");
+    wait_key();
+    new_row(0, 70, "① yがxの関数で、");
+    same_row(5, "y=ﾀa/xﾀ");
+    same_row(0, "と表されるとき、");
+    same_row(5, "yはxに反比例する");
+    same_row(0, "という。");
+    wait_key();
+    new_row(0, 70, "② ");
+    same_row(3, "y=ﾀa/xﾀ");
+    same_row(0, "の");
+    same_row(3, "a");
+    same_row(0, "を");
+    wait_key();
+    same_row(5, "比例定数");
+    same_row(0, "という。");
+    wait_key();
+    new_row(0, 70, "③ xの値が");
+    same_row(3, "2倍、3倍…");
+    same_row(0, "になると、yの値は");
+    same_row(3, "ﾀ1/2ﾀ倍,ﾀ1/3ﾀ倍…");
+    same_row(0, "になる。");
+    wait_key();
+    new_row(0, 70, "④ ");
+    same_row(3, "x*y");
+    same_row(0, "の値は");
+    same_row(5, "一定で、比例定数");
+    same_row(0, "になる。　");
+    same_row(5, "xy=a");
+    wait_key();
+    new_row(7, 70, "これらの性質は、変域が負の数でも成り立つ。");
+    new_row(7, 50, "また、比例定数が負の数でも成り立つ。");
+}
+
+// Let's explain: which of two tables is an inverse proportion, and why.
+void which_table_explain_page() {
+    start_page(1760, 1800);
+    put_text(3, B1, B2, "どちらが反比例の関係？ 理由は？");
+    new_row(3, 60, "(1)");
+    GY5(11) = YI1 + 10;
+    GY5(12) = GY5(11) + 54;
+    t0014(11) = B2;
+    t0014(12) = t0014(11) + 50;
+    t0014(13) = t0014(12) + 70;
+    put_text(3, GY5(12) + 360 + 30, B2, "(2)");
+    GY5(13) = YI1 + 10;
+    draw_comparison_table(GY5(11), reciprocal_of_minus_12);
+    draw_comparison_table(GY5(13), fifteen_minus_3x);
+    wait_key();
+    put_text(0, B1, t0014(13), "反比例の関係は ");
+    same_row(5, "(1)");
+    wait_key();
+    new_row(0, 60, "理由は ");
+    wait_key();
+    new_row(3, 60, "① y=-ﾀ12/xﾀ");
+    same_row(3, " だから");
+    wait_key();
+    new_row(3, 60, "② xの値が2倍,3倍,4倍 になると yの値はﾀ1/2ﾀ倍,ﾀ1/3ﾀ倍,ﾀ1/4ﾀ倍 になるから");
+    wait_key();
+    new_row(3, 60, "③ xy=-12 となるから");
+}
+
+// Worked example 1: the constant from one pair, by substitution and then as the product xy,
+// each on random pairs for as long as the student asks.
+void find_constant_drill_page() {
+    drill_until_next_step(solve_by_substitution);
+    put_text(5, II, B2 + 80, "y=ﾀa/xﾀ として aを求める");
+    wait_key();
+    drill_until_next_step(solve_by_product);
+    put_text(5, II, B2 + 80, "a=xy から aを求める");
+    wait_key();
+    put_text(7, 400, B2 + 50, "教科書P131 問3　をしなさい。");
+}
+
+// Exercise 3 answered: the formula from x = 4, y = 5 and from x = 3, y = -12.
+void exercise3_answers_page() {
+    start_page(1320, 1300);
+    II = 40;
+    B1 = II + 27;
+    B2 = 30;
+    put_text(3, II, B2, "問3(1) 解答");
+    wait_key();
+    draw_pair_answer(kExercise3First);
+    II = 480;
+    B1 = II + 54;
+    B2 = 30;
+    put_text(3, II, B2, "(2) 解答");
+    wait_key();
+    draw_pair_answer(kExercise3Second);
+}
+
+// The practice problem answered: which of three situations are inverse proportions.
+void practice_answers_page() {
+    start_page(1320, 1300);
+    II = 30;
+    B1 = II + 54;
+    B2 = 30;
+    put_text(3, II, B2, "練習問題 解答");
+    draw_area6_parallelogram();
+    put_text(7, II, B2 + 70, "(ｱ)");
+    wait_key();
+    same_row(0, "x*y=6  ");
+    same_row(3, "y=ﾀ6/xﾀ");
+    put_text(7, II, B2 + 70, "(ｲ)");
+    wait_key();
+    same_row(3, "y=200-x");
+    put_text(7, II, B2 + 80, "(ｳ)");
+    wait_key();
+    same_row(3, "y=ﾀ800/xﾀ");
+    wait_key();
+    new_row(0, 70, "したがって、yがxに反比例するのは ");
+    same_row(5, "(ｱ)と(ｳ)");
+}
+
+}  // namespace
+
+void inverse_negative_section() {
+    show_aim_negative();
+    static constexpr Routine pages[] = {
+        negative_table_example_page, negative_table_answer_page, properties_summary_page,
+        which_table_explain_page,    find_constant_drill_page,   exercise3_answers_page,
+        practice_answers_page,
+    };
+    section_submenu_loop("①例１　②問2　③まとめ　④説明しよう　⑤例題１　⑥問３　⑦練習問題　⑧終了", pages);
+}
+
+}  // namespace recipra
