@@ -9,6 +9,7 @@
 #include "framework/shell/key_waits.h"
 #include "framework/shell/program.h"
 #include "framework/text/plain_text.h"
+#include "lessons/recipra/page_parts.h"
 #include "lessons/recipra/recipra_globals.h"
 #include "lessons/recipra/sections.h"
 
@@ -26,24 +27,6 @@ void set_grid_point(Num i, Num gx, Num gy) {
     t0014(i) = t0001 - CCC2 * gy;
 }
 
-// A dotted dimension mark from (x1, y1) to (x2, y2) with its label, dots and label in one
-// colour, over the whole half-ellipse.
-void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge,
-                    const Text& label) {
-    P2 = x1;
-    IB8 = y1;
-    ZY0 = x2;
-    A21 = y2;
-    NO = colour;
-    YMOTO = colour;
-    LEM = side;
-    TANI = dot_step;
-    Y_arc = bulge;
-    SIZE = 0;
-    ZX1_s = label;
-    draw_dotted_arc();
-}
-
 // The closed black outline through figure points 1 to `corners`, at width 5.
 void outline_points(Num corners) {
     for (Num i = 1; i <= corners; ++i) {
@@ -56,26 +39,6 @@ void outline_points(Num corners) {
     SIZE1 = 10;
     ZX1_s.clear();
     draw_polygon();
-}
-
-// One cell of a value table, 50 high with a colour 3 border, at (x, y).
-void value_table_cell(Num x, Num y, Num width, Num fill, Num colour, const Text& text) {
-    DSM1 = x;
-    DSM2 = y;
-    TANI = width;
-    X8 = 50;
-    NO = 3;
-    TKAI2 = fill;
-    YMOTO = colour;
-    A_s = text;
-    draw_table_cell();
-}
-
-// A number as a page shows it: its text without the leading blank.
-Text shown_number(Num value) {
-    A_s = number_text(value);
-    strip_spaces();
-    return A_s;
 }
 
 // --- The value table of y = 6/x for x = 1 to 6 ---------------------------------------------
@@ -91,17 +54,17 @@ void set_table_anchors() {
 
 // The y cell of column x: empty, or holding 6/x in colour 5.
 void y6_value_cell(Num x, bool with_value) {
-    value_table_cell(GX3(12) + 70 * (x - 1), GY3(12), 70, 13, 5, with_value ? shown_number(6 / x) : Text());
+    table_cell(GX3(12) + 70 * (x - 1), GY3(12), 70, 3, 13, 5, with_value ? shown_number(6 / x) : Text());
 }
 
 // Both rows: the x row with x = 1 to 6 and the y row, its values shown or left empty.
 void draw_y6_table(bool with_values) {
-    value_table_cell(GY5(11), t0014(11), 60, 15, 0, "x");
+    table_cell(GY5(11), t0014(11), 60, 3, 15, 0, "x");
     YI1 = DSM1;
     B2 = DSM2;
     counted_loop(A1, 1, 6,
-                 [] { value_table_cell(GY5(12) + 70 * (A1 - 1), t0014(11), 70, 15, 0, shown_number(A1)); });
-    value_table_cell(GY5(11), t0014(12), 60, 13, 0, "y");
+                 [] { table_cell(GY5(12) + 70 * (A1 - 1), t0014(11), 70, 3, 15, 0, shown_number(A1)); });
+    table_cell(GY5(11), t0014(12), 60, 3, 13, 0, "y");
     YI1 = DSM1;
     B2 = DSM2;
     counted_loop(A1, 1, 6, [with_values] { y6_value_cell(A1, with_values); });

@@ -10,6 +10,7 @@
 #include "framework/text/formula_text.h"
 #include "framework/text/number_texts.h"
 #include "framework/text/plain_text.h"
+#include "lessons/recipra/page_parts.h"
 #include "lessons/recipra/recipra_globals.h"
 #include "lessons/recipra/sections.h"
 
@@ -22,25 +23,10 @@ Num II;  // left x of a page's heading and labels where the rows start further r
 
 // --- Shared by several pages ---------------------------------------------------------------
 
-// A number as a page shows it: its text without the leading blank.
-Text shown_number(Num value) {
-    A_s = number_text(value);
-    strip_spaces();
-    return A_s;
-}
-
 // One cell of a value table at (x, y), 50 high, black border, white fill. The running column
 // position GX3(1) moves on to the next cell.
 void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text) {
-    DSM1 = x;
-    DSM2 = y;
-    TANI = width;
-    X8 = 50;
-    NO = 0;
-    TKAI2 = 15;
-    YMOTO = colour;
-    A_s = text;
-    draw_table_cell();
+    table_cell(x, y, width, 0, 15, colour, text);
     GX3(1) = DSM1;
 }
 
@@ -251,23 +237,6 @@ constexpr PairAnswer kExercise3Second = {"x=3,y=-12", "-12=ﾀa/3ﾀ", "ﾀa/3�
 
 rt::Point figure_point(Num i) { return {GY5(i), t0014(i)}; }
 
-// A dotted dimension mark from figure point `from` to figure point `to`, dots and label in
-// colour 3, over the whole half-ellipse.
-void dimension_mark(Num from, Num to, Num side, Num dot_step, Num bulge, const Text& label) {
-    P2 = GY5(from);
-    IB8 = t0014(from);
-    ZY0 = GY5(to);
-    A21 = t0014(to);
-    NO = 3;
-    YMOTO = 3;
-    LEM = side;
-    TANI = dot_step;
-    Y_arc = bulge;
-    SIZE = 0;
-    ZX1_s = label;
-    draw_dotted_arc();
-}
-
 // The parallelogram of area 6 at the top right: base x, height y with its right-angle mark,
 // the dimension marks and the area. Leaves its six points in pixels in GY5()/t0014().
 void draw_area6_parallelogram() {
@@ -312,9 +281,9 @@ void draw_area6_parallelogram() {
     GGX = -1;
     draw_angle_wedge();
 
-    dimension_mark(2, 3, 1, 5, 20, "xcm");
+    dimension_mark(GY5(2), t0014(2), GY5(3), t0014(3), 3, 1, 5, 20, "xcm");
     CCC3 = 15;
-    dimension_mark(1, 5, -1, 1, 0, "ycm");
+    dimension_mark(GY5(1), t0014(1), GY5(5), t0014(5), 3, -1, 1, 0, "ycm");
     put_label(7, GY5(6), t0014(6), "6cm^2");
 }
 

@@ -1,0 +1,45 @@
+#include "lessons/recipra/page_parts.h"
+
+#include "framework/figures/figure_globals.h"
+#include "framework/figures/figures.h"
+#include "framework/text/plain_text.h"
+
+namespace recipra {
+
+using namespace fw;
+
+Text shown_number(Num value) {
+    A_s = number_text(value);
+    strip_spaces();
+    return A_s;
+}
+
+void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text) {
+    DSM1 = x;
+    DSM2 = y;
+    TANI = width;
+    X8 = 50;
+    NO = border;
+    TKAI2 = fill;
+    YMOTO = colour;
+    A_s = text;
+    draw_table_cell();
+}
+
+void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge,
+                    const Text& label) {
+    P2 = x1;
+    IB8 = y1;
+    ZY0 = x2;
+    A21 = y2;
+    NO = colour;
+    YMOTO = colour;
+    LEM = side;
+    TANI = dot_step;
+    Y_arc = bulge;
+    SIZE = 0;
+    ZX1_s = label;
+    draw_dotted_arc();
+}
+
+}  // namespace recipra

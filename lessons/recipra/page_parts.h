@@ -1,0 +1,21 @@
+#pragma once
+// Figure and table parts that pages of several sections draw the same way.
+#include "framework/globals.h"
+
+namespace recipra {
+
+using fw::Num;
+using fw::Text;
+
+// A number as a page shows it: its text without the leading blank.
+Text shown_number(Num value);
+
+// One table cell 50 high with its top-left at (x, y), text centred in colour `colour`.
+void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text);
+
+// A dotted dimension mark from (x1, y1) to (x2, y2) on the given side, dots and label in one
+// colour, over the whole half-ellipse.
+void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge,
+                    const Text& label);
+
+}  // namespace recipra
