@@ -8,7 +8,6 @@
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
 #include "framework/shell/program.h"
-#include "framework/text/plain_text.h"
 #include "lessons/recipra/page_parts.h"
 #include "lessons/recipra/recipra_globals.h"
 #include "lessons/recipra/sections.h"

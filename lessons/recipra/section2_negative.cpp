@@ -9,7 +9,6 @@
 #include "framework/shell/program.h"
 #include "framework/text/formula_text.h"
 #include "framework/text/number_texts.h"
-#include "framework/text/plain_text.h"
 #include "lessons/recipra/page_parts.h"
 #include "lessons/recipra/recipra_globals.h"
 #include "lessons/recipra/sections.h"
