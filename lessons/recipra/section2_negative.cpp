@@ -1,6 +1,8 @@
 // Section 2 of the inverse-proportion lesson: inverse proportion for negative values of x and
 // of the constant, the properties summed up, and finding the constant from one pair of values.
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 #include "framework/figures/figure_globals.h"
 #include "framework/figures/figures.h"
@@ -79,6 +81,30 @@ void show_worked_value(const ColumnWidths& widths, Num x, const Text& value) {
     A1 = x;
     show_table_value(widths, value);
     wait_key();
+}
+
+// Below the table: "substitute x = -6 into the formula", then the first values worked out one
+// by one, two formulas to a row ("y=ﾀ12/-6ﾀ=" ... each followed by its value), each value also
+// written into the table. `formula_head` is the formula up to its denominator.
+void substitute_first_values(const ColumnWidths& widths, const Text& formula_head,
+                             std::initializer_list<std::pair<Num, const char*>> values) {
+    put_text(0, B1, GY3(1) + 70, formula_head + "xﾀ に");
+    same_row(3, "x=-6");
+    same_row(0, "を代入して");
+    wait_key();
+    GX3(1) = GY5(12);
+    bool row_has_room = true;
+    for (const auto& [x, value] : values) {
+        const Text formula = formula_head + shown_number(x) + "ﾀ=";
+        if (row_has_room) {
+            same_row(0, formula, 60);
+        } else {
+            new_row(0, 70, formula);
+        }
+        row_has_room = !row_has_room;
+        wait_key();
+        show_worked_value(widths, x, value);
+    }
 }
 
 // The value of y = a/x for x = A1, as the table shows it: "*" (drawn as ×) where x is 0 and
@@ -308,20 +334,7 @@ void negative_table_example_page() {
     same_row(0, "で、表のyの値を求めよう。", 30);
     draw_negative_table(kExampleWidths);
     wait_key();
-    put_text(0, B1, GY3(1) + 70, "y=ﾀ12/xﾀ に");
-    same_row(3, "x=-6");
-    same_row(0, "を代入して");
-    wait_key();
-    same_row(0, "y=ﾀ12/-6ﾀ=", 60);
-    wait_key();
-    GX3(1) = GY5(12);
-    show_worked_value(kExampleWidths, -6, "-2");
-    new_row(0, 70, "y=ﾀ12/-5ﾀ=");
-    wait_key();
-    show_worked_value(kExampleWidths, -5, "-2.4");
-    same_row(0, "y=ﾀ12/-4ﾀ=", 60);
-    wait_key();
-    show_worked_value(kExampleWidths, -4, "-3");
+    substitute_first_values(kExampleWidths, "y=ﾀ12/", {{-6, "-2"}, {-5, "-2.4"}, {-4, "-3"}});
     reveal_table_values(kExampleWidths, 12, -3);
     state_two_properties();
     wait_key();
@@ -335,17 +348,7 @@ void negative_table_answer_page() {
     same_row(3, "y=-ﾀ6/xﾀ", 30);
     draw_negative_table(kExerciseWidths);
     wait_key();
-    put_text(0, B1, GY3(1) + 70, "y=-ﾀ6/xﾀ に");
-    same_row(3, "x=-6");
-    same_row(0, "を代入して");
-    wait_key();
-    same_row(0, "y=-ﾀ6/-6ﾀ=", 60);
-    wait_key();
-    GX3(1) = GY5(12);
-    show_worked_value(kExerciseWidths, -6, "1");
-    new_row(0, 70, "y=-ﾀ6/-5ﾀ=");
-    wait_key();
-    show_worked_value(kExerciseWidths, -5, "1.2");
+    substitute_first_values(kExerciseWidths, "y=-ﾀ6/", {{-6, "1"}, {-5, "1.2"}});
     reveal_table_values(kExerciseWidths, -6, -4);
     state_two_properties();
 }
