@@ -14,6 +14,21 @@ Text shown_number(Num value) {
     return A_s;
 }
 
+void draw_page_grid(Num left, Num top, Num columns, Num rows, Num cell, Num colour) {
+    A41 = left;
+    I_axes = top;
+    AAA = columns;
+    X8 = rows;
+    CCC2 = cell;
+    NO = colour;
+    draw_grid();
+}
+
+void set_grid_point(Num i, Num gx, Num gy) {
+    GY5(i) = TATE + CCC2 * gx;
+    t0014(i) = t0001 - CCC2 * gy;
+}
+
 void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text) {
     DSM1 = x;
     DSM2 = y;

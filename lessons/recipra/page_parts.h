@@ -10,6 +10,14 @@ using fw::Text;
 // A number as a page shows it: its text without the leading blank.
 Text shown_number(Num value);
 
+// A square grid with its top-left at (left, top): columns x rows cells of `cell` px, thin lines
+// in `colour` (15 leaves only the bold lines). Leaves the grid's frame for set_grid_point.
+void draw_page_grid(Num left, Num top, Num columns, Num rows, Num cell, Num colour);
+
+// Figure point i at grid units (gx, gy) of the grid last drawn, stored in pixels. A page
+// converts only the points it sets, so what other pages left in the arrays never moves.
+void set_grid_point(Num i, Num gx, Num gy);
+
 // One table cell 50 high with its top-left at (x, y), text centred in colour `colour`.
 void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text);
 

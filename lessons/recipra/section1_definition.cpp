@@ -19,13 +19,6 @@ namespace {
 
 // --- Shared by several pages ---------------------------------------------------------------
 
-// Figure point i at grid units (gx, gy) of the grid or frame last set up, stored in pixels.
-// A page converts only the points it sets, so what other pages left in the arrays never moves.
-void set_grid_point(Num i, Num gx, Num gy) {
-    GY5(i) = TATE + CCC2 * gx;
-    t0014(i) = t0001 - CCC2 * gy;
-}
-
 // The closed black outline through figure points 1 to `corners`, at width 5.
 void outline_points(Num corners) {
     for (Num i = 1; i <= corners; ++i) {
@@ -85,13 +78,7 @@ void constant_definition() {
 // --- Rectangles of area 6 ------------------------------------------------------------------
 
 void draw_area6_grid() {
-    A41 = 760;
-    I_axes = 100;
-    AAA = 6;
-    X8 = 6;
-    CCC2 = 60;
-    NO = 0;
-    draw_grid();
+    draw_page_grid(760, 100, 6, 6, 60, 0);
 }
 
 // The grid with its "1cm" marks on the top-right cell and the label "A" at the origin.
@@ -160,13 +147,7 @@ void inverse_conclusion(const Text& constant) {
 
 // The triangle of area 18 cm² with its dotted height and base, drawn from its own four points.
 void draw_area18_triangle() {
-    A41 = 800;
-    I_axes = 150;
-    AAA = 5;
-    X8 = 3;
-    CCC2 = 60;
-    NO = 15;
-    draw_grid();
+    draw_page_grid(800, 150, 5, 3, 60, 15);
     set_grid_point(1, 1, 3);
     set_grid_point(2, 0, 0);
     set_grid_point(3, 4, 0);
@@ -319,13 +300,7 @@ void which_formula_quiz_page() {
 // Q2: the rectangle of area 18 cm², resized with the arrow keys
 void area18_rectangle_page() {
     start_page(1760, 1800);
-    A41 = 760;
-    I_axes = 200;
-    AAA = 13;
-    X8 = 11;
-    CCC2 = 35;
-    NO = 3;
-    draw_grid();
+    draw_page_grid(760, 200, 13, 11, 35, 3);
     set_grid_point(1, 4, 3);
     set_grid_point(2, 4, 0);
     set_grid_point(3, 10, 0);

@@ -265,30 +265,16 @@ rt::Point figure_point(Num i) { return {GY5(i), t0014(i)}; }
 // The parallelogram of area 6 at the top right: base x, height y with its right-angle mark,
 // the dimension marks and the area. Leaves its six points in pixels in GY5()/t0014().
 void draw_area6_parallelogram() {
-    A41 = 840;
-    I_axes = 60;
-    AAA = 12;
-    X8 = 6;
-    CCC2 = 25;
-    NO = 15;
-    draw_grid();
+    draw_page_grid(840, 60, 12, 6, 25, 15);
 
-    GY5(2) = 0;
-    t0014(2) = 0;
-    GY5(1) = GY5(2) + 3;
-    t0014(1) = 6;
-    GY5(3) = GY5(2) + 9;
-    t0014(3) = t0014(2);
-    GY5(4) = GY5(1) + 9;
-    t0014(4) = t0014(1);
-    GY5(5) = GY5(1);
-    t0014(5) = t0014(2);
-    GY5(6) = 5;
-    t0014(6) = 5;
-    for (Num i = 1; i <= 6; ++i) {
-        GY5(i) = TATE + CCC2 * GY5(i);
-        t0014(i) = t0001 - CCC2 * t0014(i);
-    }
+    // Base from (0, 0) to (9, 0), top side from (3, 6) to (12, 6); the foot of the height at
+    // (3, 0); the area's label at (5, 5).
+    set_grid_point(2, 0, 0);
+    set_grid_point(1, 3, 6);
+    set_grid_point(3, 9, 0);
+    set_grid_point(4, 12, 6);
+    set_grid_point(5, 3, 0);
+    set_grid_point(6, 5, 5);
 
     rt::Runtime& runtime = rt::runtime();
     runtime.polyline({figure_point(1), figure_point(2), figure_point(3), figure_point(4), figure_point(1)}, 0,
