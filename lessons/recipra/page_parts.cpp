@@ -2,7 +2,9 @@
 
 #include "framework/figures/figure_globals.h"
 #include "framework/figures/figures.h"
+#include "framework/shell/key_waits.h"
 #include "framework/text/plain_text.h"
+#include "lessons/recipra/recipra_globals.h"
 
 namespace recipra {
 
@@ -12,6 +14,17 @@ Text shown_number(Num value) {
     A_s = number_text(value);
     strip_spaces();
     return A_s;
+}
+
+void constant_definition(Num gap) {
+    new_row(0, gap, "② ");
+    same_row(3, "y=ﾀa/xﾀ");
+    same_row(0, "の");
+    same_row(3, "a");
+    same_row(0, "を");
+    wait_key();
+    same_row(5, "比例定数");
+    same_row(0, "という。");
 }
 
 void draw_page_grid(Num left, Num top, Num columns, Num rows, Num cell, Num colour) {

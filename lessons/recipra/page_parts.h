@@ -10,6 +10,10 @@ using fw::Text;
 // A number as a page shows it: its text without the leading blank.
 Text shown_number(Num value);
 
+// Definition ② of inverse proportion on a new row `gap` below: "the a of y=a/x is called the
+// constant of proportionality", revealed in two steps.
+void constant_definition(Num gap);
+
 // A square grid with its top-left at (left, top): columns x rows cells of `cell` px, thin lines
 // in `colour` (15 leaves only the bold lines). Leaves the grid's frame for set_grid_point.
 void draw_page_grid(Num left, Num top, Num columns, Num rows, Num cell, Num colour);

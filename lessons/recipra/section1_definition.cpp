@@ -62,19 +62,6 @@ void draw_y6_table(bool with_values) {
     counted_loop(A1, 1, 6, [with_values] { y6_value_cell(A1, with_values); });
 }
 
-// Definition ② of inverse proportion on a new row: the constant of proportionality, revealed
-// in two steps.
-void constant_definition() {
-    new_row(0, 60, "② ");
-    same_row(3, "y=ﾀa/xﾀ");
-    same_row(0, "の");
-    same_row(3, "a");
-    same_row(0, "を");
-    wait_key();
-    same_row(5, "比例定数");
-    same_row(0, "という。");
-}
-
 // --- Rectangles of area 6 ------------------------------------------------------------------
 
 void draw_area6_grid() {
@@ -216,7 +203,7 @@ void area6_rectangles_page() {
     put_text(5, B1 + 34, B2 + 50, "yはxに反比例する");
     same_row(0, "という。");
     wait_key();
-    constant_definition();
+    constant_definition(60);
     put_text(3, B1 + 34, B2 + 70, "(y=ﾀ6/xﾀ では 6)");
 }
 
@@ -247,7 +234,7 @@ void inverse_properties_page() {
     same_row(5, "yはxに反比例する");
     same_row(0, "という。");
     wait_key();
-    constant_definition();
+    constant_definition(60);
     wait_key();
     new_row(0, 60, "③ xの値が");
     same_row(3, "2倍、3倍…");

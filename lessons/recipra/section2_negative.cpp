@@ -350,14 +350,7 @@ void properties_summary_page() {
     same_row(5, "yはxに反比例する");
     same_row(0, "という。");
     wait_key();
-    new_row(0, 70, "② ");
-    same_row(3, "y=ﾀa/xﾀ");
-    same_row(0, "の");
-    same_row(3, "a");
-    same_row(0, "を");
-    wait_key();
-    same_row(5, "比例定数");
-    same_row(0, "という。");
+    constant_definition(70);
     wait_key();
     new_row(0, 70, "③ xの値が");
     same_row(3, "2倍、3倍…");
