@@ -163,12 +163,12 @@ void Page::filled_box(float x1, float y1, float x2, float y2, int outline, int f
     cairo_set_antialias(cairo_, CAIRO_ANTIALIAS_DEFAULT);
 }
 
-void Page::ellipse(float x, float y, float rx, float ry, int colour, bool filled,
+void Page::ellipse(float x, float y, float rx, float ry, int colour, int fill,
                    const PenState& pen) {
     // A round outline whose pen covers its centre inks a whole disc; filling that disc is
     // several times faster than stroking, which matters for curves plotted as 5000 dots.
     const float half_width = std::max(1.0f, pen.width) / 2;
-    if (rx == ry && rx <= half_width) {
+    if (rx == ry && rx <= half_width && (fill < 0 || fill == colour)) {
         const double outer = rx + half_width + erasing_fringe(colour) / 2;
         cairo_arc(cairo_, x, y, outer, 0, 2 * M_PI);
         set_source(cairo_, colour);
@@ -181,8 +181,8 @@ void Page::ellipse(float x, float y, float rx, float ry, int colour, bool filled
     cairo_scale(cairo_, std::max(rx, 1e-3f), std::max(ry, 1e-3f));
     cairo_arc(cairo_, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cairo_);
-    if (filled) {
-        set_source(cairo_, colour);
+    if (fill >= 0) {
+        set_source(cairo_, fill);
         cairo_fill_preserve(cairo_);
     }
     stroke(colour, pen);

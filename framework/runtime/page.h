@@ -64,8 +64,8 @@ public:
     void box(float x1, float y1, float x2, float y2, int colour, const PenState& pen);
     void filled_box(float x1, float y1, float x2, float y2, int outline, int fill,
                     const PenState& pen);
-    void ellipse(float x, float y, float rx, float ry, int colour, bool filled,
-                 const PenState& pen);
+    // fill: the interior's colour, or -1 for an outline only.
+    void ellipse(float x, float y, float rx, float ry, int colour, int fill, const PenState& pen);
     void arc(float x, float y, float rx, float ry, float start, float end, bool sector,
              int colour, const PenState& pen);
     void polyline(const std::vector<Point>& points, int colour, PolyForm form, int fill,

@@ -76,13 +76,14 @@ void Runtime::filled_box(float x1, float y1, float x2, float y2, int outline, in
             .colour = outline, .fill = fill, .filled = true});
 }
 
-void Runtime::circle(float x, float y, float r, int colour, float aspect, bool filled) {
+void Runtime::circle(float x, float y, float r, int colour, float aspect, bool filled, int fill) {
     if (!drawable({x, y, r, aspect}) || r < 0 || aspect <= 0) return;
     const float rx = aspect > 1 ? r / aspect : r;
     const float ry = aspect < 1 ? r * aspect : r;
-    if (page_) page_->ellipse(x, y, rx, ry, colour, filled, state_);
+    const int interior = !filled ? -1 : fill >= 0 ? fill : colour;
+    if (page_) page_->ellipse(x, y, rx, ry, colour, interior, state_);
     record({.kind = DrawKind::Circle, .x1 = x, .y1 = y, .x2 = r, .aspect = aspect,
-            .colour = colour, .fill = filled ? colour : -1, .filled = filled});
+            .colour = colour, .fill = interior, .filled = filled});
 }
 
 void Runtime::arc(float x, float y, float r, int colour, float start, float end, float aspect) {

@@ -57,7 +57,8 @@ public:
     void box(float x1, float y1, float x2, float y2, int colour);
     void filled_box(float x1, float y1, float x2, float y2, int outline, int fill);
     // aspect > 1 shrinks the x radius to r / aspect, aspect < 1 the y radius to r * aspect.
-    void circle(float x, float y, float r, int colour, float aspect, bool filled);
+    // A filled circle's interior takes fill when it is given (0 to 15), else the outline colour.
+    void circle(float x, float y, float r, int colour, float aspect, bool filled, int fill = -1);
     // Angles in radians, counter-clockwise from the positive x axis as seen on the page.
     void arc(float x, float y, float r, int colour, float start, float end, float aspect);
     void sector(float x, float y, float r, int colour, float start, float end, float aspect);

@@ -100,4 +100,28 @@ TEST(PageCanvas, HugeCoordinatesNeitherCrashNorPaint) {
     SUCCEED();
 }
 
+
+// Reads one logical pixel of the page as a palette colour's RGB (0 to 255 each).
+std::array<int, 3> rgb_at(rt::Page& page, int x, int y) {
+    const unsigned char* p = page.pixels() + y * page.stride() + x * 4;
+    return {p[2], p[1], p[0]};
+}
+
+std::array<int, 3> palette_rgb(int colour) {
+    const rt::Rgb c = rt::palette()[colour];
+    return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+            static_cast<int>(std::lround(c.b * 255))};
+}
+
+TEST(PageCanvas, FilledCircleTakesItsOwnFillColour) {
+    rt::OffscreenRuntime runtime(true);
+    runtime.set_draw_width(3);
+    runtime.circle(200, 200, 105, 0, 2.0f / 3, true, 13);
+    runtime.circle(500, 200, 20, 4, 1, true);
+    EXPECT_EQ(rgb_at(*runtime.page(), 200, 200), palette_rgb(13)) << "interior in the fill colour";
+    EXPECT_EQ(rgb_at(*runtime.page(), 200, 200 - 70), palette_rgb(0)) << "outline at the top";
+    EXPECT_EQ(rgb_at(*runtime.page(), 200, 200 - 80), palette_rgb(15)) << "ry is 105 * 2/3";
+    EXPECT_EQ(rgb_at(*runtime.page(), 500, 200), palette_rgb(4)) << "no fill colour: outline's";
+}
+
 }  // namespace
