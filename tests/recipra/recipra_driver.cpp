@@ -1,96 +1,12 @@
 #include "tests/recipra/recipra_driver.h"
 
-#include <sstream>
-
-#include "framework/figures/figure_globals.h"
-#include "framework/globals.h"
-#include "framework/runtime/runtime.h"
-#include "framework/shell/program.h"
 #include "lessons/recipra/recipra_globals.h"
 #include "lessons/recipra/recipra_program.h"
 
 namespace recipra_testing {
 
-Keys choose(const std::string& number) {
-    Keys keys;
-    for (const char digit : number) keys.emplace_back(1, digit);
-    keys.push_back(rt::kEnterKey);
-    return keys;
-}
-
-Keys choices(const std::vector<std::string>& numbers) {
-    Keys keys;
-    for (const std::string& number : numbers) keys = keys + choose(number);
-    return keys;
-}
-
-Keys repeat(const std::string& key, int n) { return Keys(static_cast<std::size_t>(n), key); }
-
-Keys operator+(Keys first, const Keys& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 int run_recipra(rt::OffscreenRuntime& runtime, rt::DrawLog& log, const Keys& keys) {
-    fw::reset_shell_globals();
-    fw::reset_figure_globals();
-    recipra::reset_recipra_globals();
-    runtime.attach_log(&log);
-    runtime.add_keys(keys);
-    rt::install_runtime(&runtime);
-    const int status = fw::run_lesson(recipra::program_setup());
-    rt::install_runtime(nullptr);
-    return status;
-}
-
-RenderedText render_text(TextRoutine routine, int colour, float x, float y, const std::string& cp932) {
-    rt::OffscreenRuntime scratch;
-    RenderedText rendered;
-    scratch.attach_log(&rendered.calls);
-    rt::install_runtime(&scratch);
-    // The markup flags that one text can leave for the next: none is waiting.
-    fw::X1 = 0;
-    fw::P = 0;
-    fw::AY = 0;
-    fw::TBSIYAKX = 0;
-    fw::AA1 = 0;
-    fw::RTASKAI1 = 0;
-    fw::YMOTO = static_cast<fw::Num>(colour);
-    fw::DSM1 = x;
-    fw::DSM2 = y;
-    fw::KKAI_s = cp932;
-    routine();
-    rendered.end_x = fw::DSM1;
-    rt::install_runtime(nullptr);
-    return rendered;
-}
-
-bool same_drawing(const rt::DrawCall& a, const rt::DrawCall& b) {
-    if (a.points.size() != b.points.size()) return false;
-    for (std::size_t k = 0; k < a.points.size(); ++k) {
-        if (a.points[k].x != b.points[k].x || a.points[k].y != b.points[k].y) return false;
-    }
-    return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.a == b.a &&
-           a.b == b.b && a.aspect == b.aspect && a.text == b.text && a.h == b.h && a.v == b.v &&
-           a.colour == b.colour && a.fill == b.fill && a.filled == b.filled && a.form == b.form;
-}
-
-std::size_t find_run(const rt::DrawLog& log, const rt::DrawLog& run, std::size_t from) {
-    if (run.empty() || log.size() < run.size()) return std::string::npos;
-    for (std::size_t start = from; start + run.size() <= log.size(); ++start) {
-        std::size_t k = 0;
-        while (k < run.size() && same_drawing(log[start + k], run[k])) ++k;
-        if (k == run.size()) return start;
-    }
-    return std::string::npos;
-}
-
-std::string dump(const rt::DrawLog& log, std::size_t from, std::size_t count) {
-    std::ostringstream out;
-    for (std::size_t k = from; k < log.size() && k < from + count; ++k) {
-        out << "  [" << k << "] " << rt::describe(log[k]) << "\n";
-    }
-    return out.str();
+    return run_program(recipra::program_setup(), recipra::reset_recipra_globals, runtime, log, keys);
 }
 
 }  // namespace recipra_testing

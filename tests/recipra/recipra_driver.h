@@ -1,52 +1,12 @@
 #pragma once
-// Runs the inverse-proportion program the way a student does: from start-up, through the same
-// key poll that real keys use, on an offscreen runtime with a draw log; and finds in the log
-// what a text routine draws for a given text, place and colour.
-#include <cstddef>
-#include <string>
-#include <vector>
-
-#include "framework/runtime/offscreen_runtime.h"
+// Runs the inverse-proportion program the way a student does, with the shared program driver.
+#include "tests/support/program_driver.h"
 
 namespace recipra_testing {
 
-using Keys = std::vector<std::string>;
+using namespace testing_support;
 
-// The keys that type a number at an answer field and press Enter ("3" -> "3", Enter).
-Keys choose(const std::string& number);
-// The keys of several choices in a row: choices({"1", "2"}) enters section 1, then page 2.
-Keys choices(const std::vector<std::string>& numbers);
-// n presses of the same key (pauses that take any key, arrow moves).
-Keys repeat(const std::string& key, int n);
-// Concatenation of key scripts.
-Keys operator+(Keys first, const Keys& second);
-
-// Starts the program with every global reset, on `runtime` (installed for the run), with
-// `log` attached, and plays `keys`. Returns when the keys run out (the next poll ends the run)
-// or when the program ends, with the program's exit status; the page and the log then hold
-// what the run drew, and the globals what it left.
+// Starts recipra with every global reset and plays `keys` (see run_program).
 int run_recipra(rt::OffscreenRuntime& runtime, rt::DrawLog& log, const Keys& keys);
-
-// --- Texts in the log ----------------------------------------------------------------------
-using TextRoutine = void (*)();  // fw::draw_text or fw::draw_plain_text
-
-// The calls that `routine` makes for `cp932` with its top-left at (x, y) in `colour`, drawn
-// apart on a scratch runtime from a neutral markup state, and the pen's x after the text.
-// Call it between runs: it installs its own runtime and leaves none installed.
-struct RenderedText {
-    rt::DrawLog calls;
-    float end_x = 0;
-};
-RenderedText render_text(TextRoutine routine, int colour, float x, float y, const std::string& cp932);
-
-// The index of the first place at or after `from` where `log` holds `run` call by call (kind,
-// coordinates, text, colours, points; the pen state is not compared), or npos.
-std::size_t find_run(const rt::DrawLog& log, const rt::DrawLog& run, std::size_t from = 0);
-
-// Whether two calls draw the same thing (the pen state is not compared).
-bool same_drawing(const rt::DrawCall& a, const rt::DrawCall& b);
-
-// `count` calls of `log` from `from` on, one a line, for failure messages.
-std::string dump(const rt::DrawLog& log, std::size_t from = 0, std::size_t count = 400);
 
 }  // namespace recipra_testing
