@@ -146,7 +146,7 @@ DrawCall first_mark(float x, float y, const std::string& text) {
             mark.x1 = x + 4, mark.y1 = y - 22;
         } else if (ch == "=") {
             mark.x1 = x + 4, mark.y1 = y;
-        } else if (ch == "*") {
+        } else if (ch == "*" || ch == "×") {
             mark.x1 = x - 4, mark.y1 = y;
         } else {
             mark.x1 = x, mark.y1 = y;
