@@ -1,12 +1,16 @@
 #pragma once
 // The figure calls that lesson pages make again and again, each with its parameters as
-// arguments: a table cell, a page grid with its points, a dotted dimension mark.
+// arguments: a table cell, a page grid with its points, a dotted dimension mark, and the
+// parallelogram figure that two lessons share.
 #include "framework/globals.h"
 
 namespace fw {
 
 // One table cell 50 high with its top-left at (x, y), text centred in colour `colour`.
 void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text);
+
+// The same cell, after which the running column position GX3(1) moves on to the next cell.
+void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text);
 
 // A square grid with its top-left at (left, top): columns x rows cells of `cell` px, thin lines
 // in `colour` (15 leaves only the bold lines). Leaves the grid's frame for set_grid_point.
@@ -20,5 +24,11 @@ void set_grid_point(Num i, Num gx, Num gy);
 // colour, over the whole half-ellipse.
 void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge,
                     const Text& label);
+
+// The parallelogram of the practice answers at the top right of the page (base 225 px, height
+// 150 px, top side shifted 75 px right): its height with the right-angle mark, the base marked
+// "xcm", the height marked `height_label`, `area_label` inside. Sets figure points 1 to 6 in
+// pixels and converts no other point, so what earlier pages left never reaches the figure.
+void draw_parallelogram_figure(const Text& height_label, const Text& area_label);
 
 }  // namespace fw

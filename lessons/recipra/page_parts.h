@@ -11,8 +11,10 @@ using fw::Text;
 // The figure calls that every lesson's pages share are the framework's.
 using fw::dimension_mark;
 using fw::draw_page_grid;
+using fw::draw_parallelogram_figure;
 using fw::set_grid_point;
 using fw::table_cell;
+using fw::table_cell_at;
 
 // A number as a page shows it: its text without the leading blank.
 Text shown_number(Num value);
