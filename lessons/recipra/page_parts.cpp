@@ -42,16 +42,21 @@ void set_grid_point(Num i, Num gx, Num gy) {
     t0014(i) = t0001 - CCC2 * gy;
 }
 
-void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text) {
+void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text, Num height) {
     DSM1 = x;
     DSM2 = y;
     TANI = width;
-    X8 = 50;
+    X8 = height;
     NO = border;
     TKAI2 = fill;
     YMOTO = colour;
     A_s = text;
     draw_table_cell();
+}
+
+Text inverse_value_text(Num a, Num x) {
+    if (x == 0) return "*";
+    return shown_number(divide(a, x));
 }
 
 void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge,
@@ -68,6 +73,40 @@ void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num do
     SIZE = 0;
     ZX1_s = label;
     draw_dotted_arc();
+}
+
+void draw_square_axes(Num left, Num top, Num extent, Num unit, Num grid) {
+    A41 = left;
+    I_axes = top;
+    JJ = -extent;
+    YI2 = extent;
+    B4 = -extent;
+    X_axes = extent;
+    CCC2 = unit;
+    NO = grid;
+    draw_axes();
+}
+
+void draw_graph(Num kind, Num c, Num term, Num colour, const Text& label, Num dx, Num dy) {
+    Y_graph = kind;
+    C = c;
+    YOKO = term;
+    TKAI2 = colour;
+    ZX1_s = label;
+    JYOU = dx;
+    AINP_label = dy;
+    draw_function_graph();
+}
+
+void draw_point(Num x, Num y, Num radius, Num colour, const Text& label, Num dx, Num dy) {
+    KAKUDAI = x;
+    N2 = y;
+    GX1 = radius;
+    TKAI2 = colour;
+    ZX1_s = label;
+    JYOU = dx;
+    AINP_label = dy;
+    plot_point();
 }
 
 }  // namespace recipra

@@ -8,17 +8,21 @@ namespace recipra {
 Num B1;
 Num B2;
 Num YI1;
+Num II;
 Num SENTAKU;
 Num XI2;
 Num ZY1;
+Num NAGASA;
 
 void reset_recipra_globals() {
     B1 = 0;
     B2 = 0;
     YI1 = 0;
+    II = 0;
     SENTAKU = 0;
     XI2 = 0;
     ZY1 = 0;
+    NAGASA = 0;
 }
 
 void start_page(Num width, Num height) {

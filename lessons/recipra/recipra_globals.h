@@ -15,6 +15,7 @@ using fw::Text;
 extern Num B1;   // left margin x
 extern Num B2;   // y of the current row
 extern Num YI1;  // x after the last fragment of the row
+extern Num II;   // left x of a page's headings and labels where the rows start further right (B1)
 
 // The area-6 rectangles of the definition page.
 extern Num SENTAKU;  // width x of the rectangle to draw, cm (1 to 6)
@@ -23,6 +24,7 @@ extern Num XI2;      // the width whose rectangle and value the reveal loop show
 // The random drills (finding the constant in sections 2 and 4): the value the last example
 // remembered, which the next example's value must differ from. 0 at start-up.
 extern Num ZY1;
+extern Num NAGASA;  // the sign a graph drill drew: 0 makes the example's y negative
 
 // Puts every global of this header back to 0 or the empty text.
 void reset_recipra_globals();

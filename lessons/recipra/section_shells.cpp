@@ -33,7 +33,8 @@ void inverse_graph_section() {
 
 void inverse_representations_section() {
     show_aim_table_formula_graph();
-    static constexpr Routine pages[] = {page_not_built, page_not_built, page_not_built};
+    static constexpr Routine pages[] = {table_to_formula_page, constant_in_representations_page,
+                                        graph_to_formula_drill_page};
     section_submenu_loop("①表から式　②表式グラフ　③グラフから式　④終了", pages);
 }
 

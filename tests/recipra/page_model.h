@@ -6,10 +6,13 @@
 // Text positions follow the glyph renderer: 27 for a half-width character, 34 for a full-width
 // one, 32 for "=", the wider part of a stacked fraction at 32 and 38 per character.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/runtime/draw_log.h"
+#include "tests/recipra/recipra_driver.h"
+#include "tests/support/offscreen_fixture.h"
 
 namespace recipra_testing {
 
@@ -43,6 +46,35 @@ bool is_submenu_start(const DrawCall& call);
 // Texts of the page itself, above the prompts of the bottom strip.
 bool is_page_text(const DrawCall& call);
 
+// ---- Graphs ------------------------------------------------------------------------------
+
+// Square axes as a page sets them: the origin's pixel, px per unit, both ranges from -extent
+// to extent units, and whether the grid and its scale numbers are drawn.
+struct Axes {
+    float origin_x, origin_y, unit, extent;
+    bool grid = false;
+
+    float left() const { return origin_x - unit * extent; }
+    float right() const { return origin_x + unit * extent; }
+    float top() const { return origin_y - unit * extent; }
+    float bottom() const { return origin_y + unit * extent; }
+    float x_px(float x) const { return origin_x + unit * x; }
+    float y_px(float y) const { return origin_y - unit * y; }
+};
+
+// The two axes across the frame, 4 wide in colour 0, and (with a grid) a thin line at every
+// unit and a bold one in colour 1 at every fifth.
+void expect_axes_lines(const std::vector<DrawCall>& calls, const Axes& axes);
+
+// The dots of a function graph in `colour` (circles of radius 1), as (x, y) pixels.
+std::vector<rt::Point> curve_dots(const std::vector<DrawCall>& calls, int colour);
+
+// A graph of y = f(x) sampled 5001 times across the x range: every dot in `colour` lies on the
+// curve and inside the frame, the samples inside the frame are all there, and the last dot is
+// the one nearest the right end whose y is inside. Returns the last dot, where a label hangs.
+rt::Point expect_curve(const std::vector<DrawCall>& calls, const Axes& axes, int colour,
+                       const std::function<double(double)>& f);
+
 // ---- What a page should draw, step by step -------------------------------------------------
 
 struct Fragment {
@@ -50,6 +82,7 @@ struct Fragment {
     int colour;
     float x, y;
     std::string text;
+    bool one_call = false;  // drawn by one text call at (x, y), as the axes draw their texts
 };
 
 // How a table cell is framed and filled.
@@ -78,6 +111,13 @@ public:
     void label(int colour, float x, float y, const std::string& text) {
         fragments.push_back({step, colour, x, y, text});
     }
+    // A text of the axes (scale numbers, "x", "y", "0"), one call with its top-left at (x, y).
+    void axis_text(float x, float y, const std::string& text) {
+        fragments.push_back({step, 0, x, y, text, true});
+    }
+    // The texts of a set of axes: "x", "0", "y", and with a grid the numbers of every fifth
+    // unit but 0, centred under the x axis and ending at the y axis.
+    void axes_texts(const Axes& axes);
     // A cell with its text centred across it, its top (height - 44) / 2 below the cell's (for a
     // fraction (height - 50) / 2).
     void cell(float x, float y, float width, int colour, const std::string& text, CellStyle style = {});
@@ -131,5 +171,20 @@ void expect_submenu_over_finished_page(const PageVisit& visit);
 // width the page before left; a white box on the white page looks the same at any width, so
 // that width is left out.
 std::string as_drawn(const DrawCall& call);
+
+// Runs recipra from start-up on an offscreen page to the pages of one section.
+class SectionPageTest : public testing_support::OffscreenTest {
+protected:
+    explicit SectionPageTest(int section) : OffscreenTest(true), section_(section) {}
+
+    void run(const Keys& keys) { run_recipra(runtime_, log_, keys); }
+
+    // The section from the main menu, then page `entry` with the page's own keys; the run ends
+    // at the sub-menu, drawn over the finished page, which is captured when a name is given
+    // (as recipra_section<N>_<name>).
+    PageVisit visit_page(int entry, const Keys& page_keys, const std::string& capture_name = "");
+
+    int section_;
+};
 
 }  // namespace recipra_testing

@@ -29,19 +29,9 @@ const std::string kAnyKey = "z";  // ends a key pause; ignored by the answer fie
 
 const std::string kSubmenuAsDrawn = "①例１　②問２　③まとめ　④説明しよう　⑤例題１　⑥問３　⑦練習問題　⑧終了";
 
-class Section2Test : public testing_support::OffscreenTest {
+class Section2Test : public SectionPageTest {
 protected:
-    Section2Test() : OffscreenTest(true) {}
-
-    void run(const Keys& keys) { recipra_testing::run_recipra(runtime_, log_, keys); }
-
-    // Main menu 2, then page `entry` with the page's own keys; the run ends at the sub-menu,
-    // drawn over the finished page, which is captured when a name is given.
-    PageVisit visit_page(int entry, const Keys& page_keys, const std::string& capture_name = "") {
-        run(choose("2") + choose(std::to_string(entry)) + page_keys);
-        if (!capture_name.empty()) capture("recipra_section2_" + capture_name);
-        return page_after_prompt(log_, 0);
-    }
+    Section2Test() : SectionPageTest(2) {}
 };
 
 // ---- The section's aim screen and sub-menu -------------------------------------------------
