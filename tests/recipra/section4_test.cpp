@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/runtime/offscreen_runtime.h"
 #include "tests/recipra/page_model.h"
 
 namespace {
@@ -142,6 +143,170 @@ TEST_F(Section4Test, ConstantInTableFormulaAndGraph) {
     EXPECT_TRUE(has({.kind = DrawKind::Line, .x1 = 920, .y1 = 370, .x2 = 920, .y2 = 250, .colour = 7}));
     EXPECT_TRUE(has({.kind = DrawKind::Line, .x1 = 880, .y1 = 250, .x2 = 920, .y2 = 250, .colour = 7}));
     EXPECT_TRUE(has({.kind = DrawKind::Circle, .x1 = 920, .y1 = 250, .x2 = 8, .colour = 7}));
+}
+
+// ---- Page 3: the formula from a graph, a random drill ---------------------------------------
+
+// One example of the drill: point A = (x, y) of the graph and the constant a = xy.
+struct Example {
+    int x, y;
+    int a() const { return x * y; }
+};
+
+// The examples the drill shows for a run seeded with `seed`, drawn as the page draws them:
+// y = INT(rnd·4+2), negated when INT(rnd·2) is 0, x = INT(rnd·6+2), all three again while
+// |a| <= 10 or a equals the last constant shown.
+std::vector<Example> drill_examples(int seed, int count) {
+    rt::OffscreenRuntime twin;
+    twin.randomize(seed);
+    std::vector<Example> examples;
+    int last = 0;
+    while (static_cast<int>(examples.size()) < count) {
+        Example example{};
+        do {
+            example.y = static_cast<int>(std::floor(twin.rnd() * 4 + 2));
+            if (std::floor(twin.rnd() * 2) == 0) example.y = -example.y;
+            example.x = static_cast<int>(std::floor(twin.rnd() * 6 + 2));
+        } while (example.a() == last || std::abs(example.a()) <= 10);
+        last = example.a();
+        examples.push_back(example);
+    }
+    return examples;
+}
+
+const Axes kDrillAxes = {974, 340, 25, 10, true};
+
+void add_drill_example(PageModel& model, const Example& example) {
+    const std::string x = std::to_string(example.x), y = std::to_string(example.y), a = std::to_string(example.a());
+    const std::string size_of_a = std::to_string(std::abs(example.a()));
+    model.B1 = 50;
+    model.axes_texts(kDrillAxes);
+    model.key();
+    model.at(0, 50, 110, "求める式を");
+    model.same(3, "y=ﾀa/xﾀ ", 10);
+    model.same(0, "とすると");
+    model.key();
+    model.row(0, 60, "グラフは");
+    model.same(3, "点A(" + x + "," + y + ")");
+    model.same(0, "を通るから");
+    model.label(5, kDrillAxes.x_px(static_cast<float>(example.x)) - 10,
+                kDrillAxes.y_px(static_cast<float>(example.y)) - 70, "A");
+    model.key();
+    model.row(0, 60, "y=ﾀa/xﾀに");
+    model.same(3, "x=" + x + ",y=" + y);
+    model.same(0, "を代入して");
+    model.key();
+    model.row(0, 70, y + "=ﾀa/" + x + "ﾀ");
+    model.key();
+    model.same(0, "ﾀa/" + x + "ﾀ=" + y, 80);
+    model.key();
+    model.row(3, 70, "a=" + y + "*" + x + "=" + a);
+    EXPECT_EQ(model.B2, 370);
+    model.same(5, (example.a() > 0 ? "答　y=ﾀ" : "答　y=-ﾀ") + size_of_a + "/xﾀ", 40);
+    model.next_step_prompt();
+}
+
+PageModel drill_model(const std::vector<Example>& examples) {
+    PageModel model;
+    model.at(0, 40, 30, "Q 図の反比例のグラフで、yをxの式で表しなさい。");
+    for (const Example& example : examples) add_drill_example(model, example);
+    model.key();
+    model.at(3, 40, 460, "①");
+    model.same(0, "求める式を");
+    model.same(5, "y=ﾀa/xﾀ");
+    model.same(0, "とする。");
+    model.at(3, 40, 530, "②");
+    model.same(0, "x,yが");
+    model.same(5, "整数");
+    model.same(0, "になる点をさがし、");
+    model.same(5, "代入");
+    model.same(0, "する。");
+    return model;
+}
+
+// The keys of one visit: six pauses and an answer per example, and the pause before the summary.
+Keys drill_keys(const std::vector<std::string>& answers) {
+    Keys keys;
+    for (const std::string& answer : answers) keys = keys + repeat(kAnyKey, 6) + choose(answer);
+    return keys + repeat(kAnyKey, 1);
+}
+
+bool is_example_erase(const DrawCall& call) { return is_box(call, 40, 90, 2040, 1890, 15, 15); }
+
+// Each example of a visit: from the erase of the example area to the next one.
+std::vector<std::vector<DrawCall>> drill_examples_drawn(const PageVisit& visit) {
+    std::vector<std::vector<DrawCall>> examples;
+    for (const DrawCall& call : visit.calls) {
+        if (is_example_erase(call)) examples.emplace_back();
+        if (!examples.empty()) examples.back().push_back(call);
+    }
+    return examples;
+}
+
+// Any answer but 1 (0, 2, -1, an empty Enter) shows a new example; 1, 1.0 and 2/2 end the
+// drill. The examples follow the generator seeded from the clock (12:00:00 gives 12), and the
+// last constant is remembered from one visit to the next.
+TEST_F(Section4Test, GraphToFormulaDrill) {
+    const std::vector<std::string> first_answers = {"0", "2", "-1", "", "1"};
+    run(choose("4") + choose("3") + drill_keys(first_answers) + choose("3") + drill_keys({"2/2"}) +
+        choose("3") + drill_keys({"1.0"}));
+    capture("recipra_section4_3_graph_to_formula_drill");
+
+    const std::vector<Example> examples = drill_examples(12, 7);
+    const PageVisit visit = page_after_prompt(log_, 0);
+    expect_page(visit, drill_model({examples.begin(), examples.begin() + 5}));
+    expect_submenu_over_finished_page(visit);
+    expect_page(page_after_prompt(log_, 1), drill_model({examples[5]}));
+    expect_page(page_after_prompt(log_, 2), drill_model({examples[6]}));
+
+    const std::vector<std::vector<DrawCall>> drawn = drill_examples_drawn(visit);
+    ASSERT_EQ(drawn.size(), 5u);
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        SCOPED_TRACE("example " + std::to_string(k));
+        expect_axes_lines(drawn[k], kDrillAxes);
+        const double a = examples[k].a();
+        expect_curve(drawn[k], kDrillAxes, 3, [a](double x) { return a / x; });
+    }
+}
+
+// Over many examples from another start-up time: A is a lattice point right of the y axis with
+// x 3..7 and |y| 2..5, the curve passes through it, |a| > 10 and a differs from the constant
+// before it; each example erases the last one and draws a new graph. Read back from the
+// drawing: A from its mark, the constant from the curve's dots.
+TEST_F(Section4Test, DrillInvariantsOverManyExamples) {
+    const int count = 60;
+    runtime_.set_clock(9, 41, 7);
+    run(choose("4") + choose("3") + drill_keys(std::vector<std::string>(count - 1, "0")) + repeat(kAnyKey, 6) +
+        choose("1") + repeat(kAnyKey, 1));
+    const PageVisit visit = page_after_prompt(log_, 0);
+    const std::vector<std::vector<DrawCall>> drawn = drill_examples_drawn(visit);
+    ASSERT_EQ(drawn.size(), static_cast<std::size_t>(count));
+    const std::vector<Example> expected = drill_examples(9 + 41 + 7, count);
+
+    const std::vector<int> allowed = {12, 14, 15, 16, 18, 20, 21, 24, 25, 28, 30, 35};
+    int last_a = 0, negative = 0;
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        SCOPED_TRACE("example " + std::to_string(k));
+        const auto mark = std::find_if(drawn[k].begin(), drawn[k].end(), [](const DrawCall& call) {
+            return call.kind == DrawKind::Circle && call.colour == 5 && call.x2 == 8;
+        });
+        ASSERT_NE(mark, drawn[k].end()) << "point A";
+        const float ax = (mark->x1 - kDrillAxes.origin_x) / kDrillAxes.unit;
+        const float ay = (kDrillAxes.origin_y - mark->y1) / kDrillAxes.unit;
+        ASSERT_EQ(ax, std::round(ax));
+        ASSERT_EQ(ay, std::round(ay));
+        const int x = static_cast<int>(ax), y = static_cast<int>(ay), a = x * y;
+        EXPECT_TRUE(x >= 3 && x <= 7 && std::abs(y) >= 2 && std::abs(y) <= 5) << x << "," << y;
+        EXPECT_GT(std::abs(a), 10);
+        EXPECT_NE(a, last_a);
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), std::abs(a)), allowed.end()) << a;
+        expect_curve(drawn[k], kDrillAxes, 3, [a](double u) { return a / u; });
+        EXPECT_EQ(x, expected[k].x);
+        EXPECT_EQ(y, expected[k].y);
+        negative += a < 0;
+        last_a = a;
+    }
+    EXPECT_TRUE(negative > 0 && negative < count) << "both signs come up";
 }
 
 }  // namespace
