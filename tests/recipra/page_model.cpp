@@ -388,6 +388,12 @@ rt::Point expect_curve(const std::vector<DrawCall>& calls, const Axes& axes, int
     return dots.back();
 }
 
+void add_graph(PageModel& model, const PageVisit& visit, const Axes& axes, int colour,
+               const std::function<double(double)>& f, const std::string& label, float dx, float dy) {
+    const rt::Point last = expect_curve(visit.step(model.step), axes, colour, f);
+    if (!label.empty()) model.label(colour, last.x + dx, last.y + dy, label);
+}
+
 std::string as_drawn(const DrawCall& call) {
     if (is_box(call, 0, 0, call.x2, call.y2, 15, 15)) {
         return "white clear to (" + std::to_string(call.x2) + "," + std::to_string(call.y2) + ")";

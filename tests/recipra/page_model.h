@@ -172,6 +172,11 @@ void expect_submenu_over_finished_page(const PageVisit& visit);
 // that width is left out.
 std::string as_drawn(const DrawCall& call);
 
+// A graph drawn in the model's current step of `visit`: its dots are checked (expect_curve) and
+// its label, if any, is added to the model hung from the last dot, moved by (dx, dy).
+void add_graph(PageModel& model, const PageVisit& visit, const Axes& axes, int colour,
+               const std::function<double(double)>& f, const std::string& label = "", float dx = 0, float dy = 0);
+
 // Runs recipra from start-up on an offscreen page to the pages of one section.
 class SectionPageTest : public testing_support::OffscreenTest {
 protected:
