@@ -261,9 +261,8 @@ PageVisit page_after_prompt(const rt::DrawLog& log, std::size_t prompt) {
 void expect_page(const PageVisit& visit, const PageModel& model) {
     EXPECT_EQ(visit.ends, model.ends) << "key pauses (W) and next-step prompts (N) of the page";
     for (const Fragment& fragment : model.fragments) {
-        const DrawCall mark = fragment.one_call
-                                  ? DrawCall{.kind = DrawKind::Text, .x1 = fragment.x, .y1 = fragment.y, .text = fragment.text}
-                                  : first_mark(fragment.x, fragment.y, fragment.text);
+        const DrawCall whole = {.kind = DrawKind::Text, .x1 = fragment.x, .y1 = fragment.y, .text = fragment.text};
+        const DrawCall mark = fragment.one_call ? whole : first_mark(fragment.x, fragment.y, fragment.text);
         const std::vector<DrawCall> calls = visit.step(fragment.step);
         const bool found = std::any_of(calls.begin(), calls.end(),
                                        [&](const DrawCall& call) { return same_mark(call, mark, fragment.colour); });

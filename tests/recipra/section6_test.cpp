@@ -27,7 +27,9 @@ void add_comparison_table(PageModel& model, float top, const std::vector<std::st
         std::vector<std::string> cells = {header, "…"};
         cells.insert(cells.end(), texts.begin(), texts.end());
         cells.push_back("…");
-        for (std::size_t k = 0; k < cells.size(); ++k) model.cell(44 + 44 * static_cast<float>(k), row, 44, 3, cells[k]);
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            model.cell(44 + 44 * static_cast<float>(k), row, 44, 3, cells[k]);
+        }
     }
 }
 
