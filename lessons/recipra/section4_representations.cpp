@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "framework/figures/figure_globals.h"
-#include "framework/figures/figures.h"
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
 #include "framework/text/number_texts.h"
@@ -26,6 +25,7 @@ void set_table_anchors(Num x_row_top) {
     t0014(12) = t0014(11) + 50;
 }
 
+// A cell of the tables: border colour 3, white fill, text in colour 0.
 void plain_cell(Num x, Num y, Num width, const Text& text) { table_cell(x, y, width, 3, 15, 0, text); }
 
 // One row: its header and a "…" cell 58 wide, a value cell for each x from `first` to `last`,
@@ -37,7 +37,7 @@ void draw_table_row(Num top, const Text& header, Num first, Num last, Num closin
     plain_cell(DSM1, top, closing, "…");
 }
 
-// The y text of x, kept in A1$(x + 5) as it is drawn.
+// The y text of x, kept in A1_s(x + 5) as it is drawn.
 Text twelve_over_x(Num x) {
     A1_s(x + 5) = inverse_value_text(12, x);
     return A1_s(x + 5);

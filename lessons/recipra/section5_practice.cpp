@@ -2,7 +2,6 @@
 // exercises on graphs of inverse proportion.
 #include <initializer_list>
 
-#include "framework/figures/figure_globals.h"
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
 #include "framework/shell/program.h"
