@@ -35,7 +35,8 @@ void indented_row(Num colour, Num gap, const Text& text) { put_text(colour, B1 +
 
 // --- The figure of the graphs page ---------------------------------------------------------
 
-// Axes from -6 to 6 at 30 px per unit, and the graphs ア y=6/x, イ y=x+1 and ウ y=2x.
+// Axes from -6 to 6 at 30 px per unit, and the graphs ア y=6/x, イ y=x+1 and ウ y=2x. The page
+// sets no draw width: the dots take the one the last page left.
 void draw_three_graphs_figure() {
     draw_square_axes(748, 100, 6, 30, 0);
     draw_graph(1, 6, 0, 3, "ア", 0, -40);
