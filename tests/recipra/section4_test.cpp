@@ -243,24 +243,24 @@ std::vector<std::vector<DrawCall>> drill_examples_drawn(const PageVisit& visit) 
     return examples;
 }
 
-// Any answer but 1 (0, 2, -1, an empty Enter) shows a new example; 1, 1.0 and 2/2 end the
-// drill. The examples follow the generator seeded from the clock (12:00:00 gives 12), and the
-// last constant is remembered from one visit to the next.
+// Any answer but 1 (0, 2, -1, an empty Enter, and 1/0 and 0/0, which have no value) shows a
+// new example; 1, 1.0 and 2/2 end the drill. The examples follow the generator seeded from the
+// clock (12:00:00 gives 12), and the last constant is remembered from one visit to the next.
 TEST_F(Section4Test, GraphToFormulaDrill) {
-    const std::vector<std::string> first_answers = {"0", "2", "-1", "", "1"};
+    const std::vector<std::string> first_answers = {"0", "2", "-1", "", "1/0", "0/0", "1"};
     run(choose("4") + choose("3") + drill_keys(first_answers) + choose("3") + drill_keys({"2/2"}) +
         choose("3") + drill_keys({"1.0"}));
     capture("recipra_section4_3_graph_to_formula_drill");
 
-    const std::vector<Example> examples = drill_examples(12, 7);
+    const std::vector<Example> examples = drill_examples(12, 9);
     const PageVisit visit = page_after_prompt(log_, 0);
-    expect_page(visit, drill_model({examples.begin(), examples.begin() + 5}));
+    expect_page(visit, drill_model({examples.begin(), examples.begin() + 7}));
     expect_submenu_over_finished_page(visit);
-    expect_page(page_after_prompt(log_, 1), drill_model({examples[5]}));
-    expect_page(page_after_prompt(log_, 2), drill_model({examples[6]}));
+    expect_page(page_after_prompt(log_, 1), drill_model({examples[7]}));
+    expect_page(page_after_prompt(log_, 2), drill_model({examples[8]}));
 
     const std::vector<std::vector<DrawCall>> drawn = drill_examples_drawn(visit);
-    ASSERT_EQ(drawn.size(), 5u);
+    ASSERT_EQ(drawn.size(), 7u);
     for (std::size_t k = 0; k < drawn.size(); ++k) {
         SCOPED_TRACE("example " + std::to_string(k));
         expect_axes_lines(drawn[k], kDrillAxes);
