@@ -2,9 +2,7 @@
 // (the random drill aside, which is visited to show that it leaves nothing the others read).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "tests/recipra/page_model.h"

@@ -3,7 +3,6 @@
 // and the matching answers, each checked on the draw log against the page's layout.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
