@@ -20,8 +20,6 @@ using namespace fw;
 
 namespace {
 
-Num II;  // left x of a page's heading and labels where the rows start further right (B1)
-
 // --- Shared by several pages ---------------------------------------------------------------
 
 // "Let the formula be y=a/x" at the start of a worked answer, followed by `joining`.
@@ -100,17 +98,10 @@ void substitute_first_values(const ColumnWidths& widths, const Text& formula_hea
     }
 }
 
-// The value of y = a/x for x = A1, as the table shows it: "*" (drawn as ×) where x is 0 and
-// y has no value; the test comes first, so a/0 is never computed.
-Text table_value_text(Num a) {
-    if (A1 == 0) return "*";
-    return shown_number(divide(a, A1));
-}
-
 // The remaining values, one column per key, from x = `first` to 6, then one more key.
 void reveal_table_values(const ColumnWidths& widths, Num a, Num first) {
     counted_loop(A1, first, 6, [&] {
-        show_table_value(widths, table_value_text(a));
+        show_table_value(widths, inverse_value_text(a, A1));
         wait_key();
     });
     wait_key();
