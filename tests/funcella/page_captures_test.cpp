@@ -14,33 +14,36 @@ struct PageRun {
     std::string page;
     std::string submenu;
     Keys keys;  // the keys that finish the page once it is open
+    std::size_t pauses;  // "any key" pauses among them
 };
 
 const std::vector<PageRun>& page_runs() {
     static const std::vector<PageRun> all = {
-        {"funcella-1-1-cut-square", "1", "1", kSubmenu1, choose("2") + choose("1") + repeat(kAnyKey, 12)},
-        {"funcella-1-2-base-side", "1", "2", kSubmenu1, repeat(kAnyKey, 20)},
-        {"funcella-1-3-definition", "1", "3", kSubmenu1, repeat(kAnyKey, 17)},
-        {"funcella-1-4-question1", "1", "4", kSubmenu1, repeat(kAnyKey, 2)},
-        {"funcella-2-1-box-example", "2", "1", kSubmenu2, repeat(kAnyKey, 24)},
-        {"funcella-2-2-base-area", "2", "2", kSubmenu2, repeat(kAnyKey, 23)},
+        {"funcella-1-1-cut-square", "1", "1", kSubmenu1, choose("2") + choose("1") + repeat(kAnyKey, 12), 12},
+        {"funcella-1-2-base-side", "1", "2", kSubmenu1, repeat(kAnyKey, 18), 18},
+        {"funcella-1-3-definition", "1", "3", kSubmenu1, repeat(kAnyKey, 17), 17},
+        {"funcella-1-4-question1", "1", "4", kSubmenu1, repeat(kAnyKey, 2), 2},
+        {"funcella-2-1-box-example", "2", "1", kSubmenu2, repeat(kAnyKey, 24), 24},
+        {"funcella-2-2-base-area", "2", "2", kSubmenu2, repeat(kAnyKey, 23), 23},
         {"funcella-2-3-window", "2", "3", kSubmenu2,
-         Keys{kAnyKey} + choose("2") + choose("1") + repeat(kAnyKey, 20)},
-        {"funcella-2-4-box-formula", "2", "4", kSubmenu2, repeat(kAnyKey, 2)},
-        {"funcella-3-1-review", "3", "1", kSubmenu3, repeat(kAnyKey, 5)},
+         Keys{kAnyKey} + choose("2") + choose("1") + repeat(kAnyKey, 20), 21},
+        {"funcella-2-4-box-formula", "2", "4", kSubmenu2, repeat(kAnyKey, 2), 2},
+        {"funcella-3-1-review", "3", "1", kSubmenu3, repeat(kAnyKey, 5), 5},
         {"funcella-3-2-domain", "3", "2", kSubmenu3,
-         Keys{rt::kRightKey, rt::kRightKey, rt::kEnterKey} + repeat(kAnyKey, 7)},
-        {"funcella-3-3-question4", "3", "3", kSubmenu3, {}},
+         Keys{rt::kRightKey, rt::kRightKey, rt::kEnterKey} + repeat(kAnyKey, 7), 7},
+        {"funcella-3-3-question4", "3", "3", kSubmenu3, {}, 0},
     };
     return all;
 }
 
-// Each page ends under its sub-menu prompt: its picture is captured there.
+// Each page takes its keys and ends under its sub-menu prompt, with every key read: its
+// picture is captured there.
 TEST(FuncellaPages, LastStepOfEveryPageIsCaptured) {
     for (const PageRun& page : page_runs()) {
         SCOPED_TRACE(page.name);
         ProgramRun run(choose(page.section) + choose(page.page) + page.keys, true);
-        single_visit(run.log, page.submenu);
+        EXPECT_EQ(single_visit(run.log, page.submenu).pauses.size(), page.pauses);
+        EXPECT_EQ(run.runtime.keys_left(), 0u);
         capture(run, page.name);
     }
 }

@@ -1,6 +1,7 @@
 #include "tests/support/page_visits.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/text/formula_text.h"
 #include "framework/text/plain_text.h"
@@ -39,6 +40,25 @@ int Visit::step_of(std::size_t index) const {
 std::size_t Visit::find(const DrawLog& run, std::size_t from) const {
     const std::size_t at = find_run(*log, run, std::max(from, begin));
     return at != std::string::npos && at + run.size() <= end ? at : std::string::npos;
+}
+
+std::size_t Visit::find_near(const DrawLog& run, float tolerance, std::size_t from) const {
+    const auto near = [&](const DrawCall& a, const DrawCall& b) {
+        DrawCall moved = b;
+        const bool close = std::fabs(a.x1 - b.x1) <= tolerance && std::fabs(a.y1 - b.y1) <= tolerance &&
+                           std::fabs(a.x2 - b.x2) <= tolerance && std::fabs(a.y2 - b.y2) <= tolerance;
+        moved.x1 = a.x1;
+        moved.y1 = a.y1;
+        moved.x2 = a.x2;
+        moved.y2 = a.y2;
+        return close && same_drawing(a, moved);
+    };
+    for (std::size_t start = std::max(from, begin); start + run.size() <= end; ++start) {
+        std::size_t k = 0;
+        while (k < run.size() && near((*log)[start + k], run[k])) ++k;
+        if (k == run.size()) return start;
+    }
+    return std::string::npos;
 }
 
 int Visit::count(const DrawLog& run) const {

@@ -23,6 +23,9 @@ struct Visit {
     int step_of(std::size_t index) const;
     // The first place at or after `from` inside the visit where `run` is drawn, or npos.
     std::size_t find(const rt::DrawLog& run, std::size_t from = 0) const;
+    // The same, with coordinates that may differ by up to `tolerance` (positions computed with
+    // sines and cosines).
+    std::size_t find_near(const rt::DrawLog& run, float tolerance, std::size_t from = 0) const;
     // How many times `run` is drawn inside the visit.
     int count(const rt::DrawLog& run) const;
     std::string dump_all() const;
