@@ -24,6 +24,10 @@ std::vector<Text> number_texts(int first, int last, const std::function<Num(int)
     return texts;
 }
 
+std::vector<Text> counting_texts(int first, int last) {
+    return number_texts(first, last, [](int k) { return static_cast<Num>(k); });
+}
+
 std::vector<Text> empty_texts(int count) { return std::vector<Text>(static_cast<std::size_t>(count)); }
 
 }  // namespace funcella

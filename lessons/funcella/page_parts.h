@@ -19,6 +19,9 @@ void table_row(Num x, Num y, const Text& header, Num header_fill, Num width, con
 // The texts of f(k) for k = first to last, without blanks.
 std::vector<Text> number_texts(int first, int last, const std::function<Num(int)>& f);
 
+// The texts of the whole numbers first to last: the x row of a table.
+std::vector<Text> counting_texts(int first, int last);
+
 // `count` empty texts: the cells of a row that the page fills later.
 std::vector<Text> empty_texts(int count);
 

@@ -155,7 +155,7 @@ void function_definition_page() {
     t0014(13) = 240;
     LT2(12) = 182;
     GY3(12) = 180;
-    table_row(30, 130, "x(cm)", 15, 60, number_texts(1, 7, [](int k) { return Num(k); }), 15, 0);
+    table_row(30, 130, "x(cm)", 15, 60, counting_texts(1, 7), 15, 0);
     table_row(30, 180, "y(cm)", 13, 60, empty_texts(7), 13, 5);
     draw_box_net_at(800, 200, 4, "");
     mark_cut_side(5, "xcm");

@@ -56,7 +56,7 @@ void set_table_anchors(Num value_x, Num first_row_y, int rows) {
 // The cut side x against the base side y, the base sides shown or still to come.
 void box_side_table(bool values_shown) {
     set_table_anchors(190, B2 + 60, 2);
-    table_row(B1, t0014(11), "x(cm)", 15, 60, number_texts(1, 7, [](int k) { return Num(k); }), 15, 0);
+    table_row(B1, t0014(11), "x(cm)", 15, 60, counting_texts(1, 7), 15, 0);
     table_row(B1, t0014(12), "y(cm)", 13, 60,
               values_shown ? number_texts(1, 7, base_side) : empty_texts(7), 13, values_shown ? 0 : 5);
 }
@@ -154,8 +154,7 @@ void base_area_question_page() {
     same_row(3, "ycm^2");
     same_row(0, "とするとき、");
     set_table_anchors(190, 90, 3);
-    const auto cut_side = [](int k) { return Num(k); };
-    table_row(B1, t0014(11), "x(cm)", 15, 90, number_texts(1, 7, cut_side), 15, 0);
+    table_row(B1, t0014(11), "x(cm)", 15, 90, counting_texts(1, 7), 15, 0);
     table_row(B1, t0014(12), "辺(cm)", 13, 90, number_texts(1, 7, base_side), 15, 0);
     table_row(B1, t0014(13), "y(cm^2)", 13, 90, empty_texts(7), 13, 5);
     first_box_net();
@@ -210,7 +209,7 @@ void window_area_example_page() {
     same_row(3, "ycm^2");
     same_row(0, "とするとき、");
     set_table_anchors(190, 90, 2);
-    table_row(B1, t0014(11), "x(cm)", 15, 90, number_texts(0, 7, [](int k) { return Num(k); }), 15, 0);
+    table_row(B1, t0014(11), "x(cm)", 15, 90, counting_texts(0, 7), 15, 0);
     table_row(B1, t0014(12), "y(cm^2)", 13, 90, empty_texts(8), 13, 5);
     draw_page_grid(680, 300, 20, 12, 25, 15);
     set_grid_point(1, 0, 12);
