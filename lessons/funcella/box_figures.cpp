@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "framework/figures/figure_globals.h"
-#include "framework/figures/figures.h"
 #include "framework/pages/page_figures.h"
 #include "framework/pages/page_layout.h"
 #include "framework/runtime/runtime.h"
