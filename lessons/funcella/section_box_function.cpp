@@ -183,19 +183,15 @@ void function_definition_page() {
     put_text(3, 30, 600, "教科書P115 問1をやろう。");
 }
 
-// One answer of question 1: its label at x 40 and its lines at x 128, 50 px apart; a line's
-// fragments after the first continue the row.
-struct AnswerLine {
-    std::vector<std::pair<Num, const char*>> fragments;  // colour and text
-};
+// A line of an answer: its fragments' colours and texts; those after the first continue the row.
+using AnswerLine = std::vector<std::pair<Num, const char*>>;
 
+// One answer of question 1: its label at x 40 and its lines at x 128, 50 px apart.
 void answer(Num y, const char* label, const std::vector<AnswerLine>& lines) {
     put_text(3, 40, y, label);
     for (const AnswerLine& line : lines) {
-        put_text(line.fragments.front().first, 128, y, line.fragments.front().second);
-        for (std::size_t k = 1; k < line.fragments.size(); ++k) {
-            same_row(line.fragments[k].first, line.fragments[k].second);
-        }
+        put_text(line.front().first, 128, y, line.front().second);
+        for (std::size_t k = 1; k < line.size(); ++k) same_row(line[k].first, line[k].second);
         y += 50;
     }
 }
@@ -205,23 +201,23 @@ void question1_answer_page() {
     start_page(1320, 1300);
     put_text(3, 128, 30, "問1 解答");
     answer(90, "(ア)", {
-                           {{{0, "(横の長さycm)=12cm-(縦の長さxcm) だから"}}},
-                           {{{0, "xが変わればyも変わり、"}, {3, "yの値がただ１つに決まる。"}}},
-                           {{{0, "したがって、"}, {5, "yはxの関数である。"}}},
+                           {{0, "(横の長さycm)=12cm-(縦の長さxcm) だから"}},
+                           {{0, "xが変わればyも変わり、"}, {3, "yの値がただ１つに決まる。"}},
+                           {{0, "したがって、"}, {5, "yはxの関数である。"}},
                        });
     wait_key();
     answer(250, "(イ)", {
-                            {{{0, "周の長さxcmが12cmのとき、"}}},
-                            {{{0, "横の長さ8cm,縦の長さ4cm,面積yは32cm^2"}}},
-                            {{{0, "や横の長さ9cm,縦の長さ3cm,面積yは27cm^2　などがある。"}}},
-                            {{{0, "xが変わればyも変わるが、"}, {3, "yの値がただ１つに決まらない。"}}},
-                            {{{0, "したがって、"}, {5, "yはxの関数ではない。"}}},
+                            {{0, "周の長さxcmが12cmのとき、"}},
+                            {{0, "横の長さ8cm,縦の長さ4cm,面積yは32cm^2"}},
+                            {{0, "や横の長さ9cm,縦の長さ3cm,面積yは27cm^2　などがある。"}},
+                            {{0, "xが変わればyも変わるが、"}, {3, "yの値がただ１つに決まらない。"}},
+                            {{0, "したがって、"}, {5, "yはxの関数ではない。"}},
                         });
     wait_key();
     answer(510, "(ウ)", {
-                            {{{0, "(円の面積ycm^2)=(半径xcm)*(半径xcm) だから"}}},
-                            {{{0, "xが変わればyも変わり、"}, {3, "yの値がただ１つに決まる。"}}},
-                            {{{0, "したがって、"}, {5, "yはxの関数である。"}}},
+                            {{0, "(円の面積ycm^2)=(半径xcm)*(半径xcm) だから"}},
+                            {{0, "xが変わればyも変わり、"}, {3, "yの値がただ１つに決まる。"}},
+                            {{0, "したがって、"}, {5, "yはxの関数である。"}},
                         });
 }
 
