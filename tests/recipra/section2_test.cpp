@@ -643,15 +643,6 @@ const std::vector<PageKeys> kSection2Pages = {
     {"6", kPauses, false}, {"7", kPauses, false},
 };
 
-// A call as the page draws it. The page's own clear is drawn with the width the page before
-// left; a white box on the white page looks the same at any width, so that width is left out.
-std::string as_drawn(const DrawCall& call) {
-    if (is_box(call, 0, 0, call.x2, call.y2, 15, 15)) {
-        return "white clear to (" + std::to_string(call.x2) + "," + std::to_string(call.y2) + ")";
-    }
-    return rt::describe(call);
-}
-
 TEST_F(Section2Test, EveryPageOfBothSectionsDrawsTheSameOnItsSecondVisit) {
     Keys keys;
     std::vector<std::string> visited;  // "section.entry" for each sub-menu prompt in turn

@@ -264,4 +264,11 @@ void expect_submenu_over_finished_page(const PageVisit& visit) {
     }
 }
 
+std::string as_drawn(const DrawCall& call) {
+    if (is_box(call, 0, 0, call.x2, call.y2, 15, 15)) {
+        return "white clear to (" + std::to_string(call.x2) + "," + std::to_string(call.y2) + ")";
+    }
+    return rt::describe(call);
+}
+
 }  // namespace testing_support
