@@ -36,14 +36,11 @@ struct ProgramRun {
 
 int occurrences(const DrawLog& log, const DrawLog& run, std::size_t from = 0) {
     int count = 0;
-    for (std::size_t at = find_run(log, run, from); at != std::string::npos; at = find_run(log, run, at + 1))
-        ++count;
+    for (std::size_t at = find_run(log, run, from); at != std::string::npos; at = find_run(log, run, at + 1)) ++count;
     return count;
 }
 
-DrawLog menu_prompt() {
-    return render_text(fw::draw_plain_text, 0, 1056 - 240, 648, "番号を入力して下さい。").calls;
-}
+DrawLog menu_prompt() { return render_text(fw::draw_plain_text, 0, 1056 - 240, 648, "番号を入力して下さい。").calls; }
 
 bool is_window_clear(const DrawCall& call) {
     return call.kind == DrawKind::FilledBox && call.x1 == 0 && call.y1 == 0 && call.fill == 15;
@@ -70,8 +67,13 @@ TEST(LinoraMenu, StartUpDrawsTheMenu) {
     ProgramRun run({});
     const auto& log = run.log;
     ASSERT_GE(log.size(), 3u);
-    EXPECT_EQ(rt::describe(log[0]), rt::describe(DrawCall{.kind = DrawKind::FilledBox, .x1 = 0, .y1 = 54,
-                                                          .x2 = 1440, .y2 = 900, .colour = 15, .fill = 15,
+    EXPECT_EQ(rt::describe(log[0]), rt::describe(DrawCall{.kind = DrawKind::FilledBox,
+                                                          .x1 = 0,
+                                                          .y1 = 54,
+                                                          .x2 = 1440,
+                                                          .y2 = 900,
+                                                          .colour = 15,
+                                                          .fill = 15,
                                                           .pen = log[0].pen}));
     EXPECT_TRUE(is_window_clear(log[1]));
     EXPECT_EQ(log[1].x2, 1760);
@@ -82,10 +84,10 @@ TEST(LinoraMenu, StartUpDrawsTheMenu) {
     EXPECT_EQ(log[2].fill, 10);
     EXPECT_EQ(log[2].pen.width, 3);
     const std::vector<PlacedText> menu = {
-        {15, 264, 30, "＜linora　メニュー＞"},  {13, 44, 120, "1　比例(定義・a>0)"},
-        {15, 44, 180, "2　比例(a<0・a求め)"},   {13, 44, 240, "3　座標"},
-        {15, 44, 300, "4　比例のグラフ"},       {13, 44, 360, "5　比例の表・式・グラフ"},
-        {15, 44, 420, "6　練習問題"},           {13, 44, 480, "7　終了"},
+        {15, 264, 30, "＜linora　メニュー＞"}, {13, 44, 120, "1　比例(定義・a>0)"},
+        {15, 44, 180, "2　比例(a<0・a求め)"},  {13, 44, 240, "3　座標"},
+        {15, 44, 300, "4　比例のグラフ"},      {13, 44, 360, "5　比例の表・式・グラフ"},
+        {15, 44, 420, "6　練習問題"},          {13, 44, 480, "7　終了"},
     };
     const std::size_t after = expect_texts_in_order(log, menu, 3);
     EXPECT_NE(find_run(log, menu_prompt(), after), std::string::npos);

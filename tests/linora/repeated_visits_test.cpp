@@ -29,9 +29,13 @@ const std::vector<PageKeys> kSection1Pages = {
     {"5", kPauses, false},
 };
 const std::vector<PageKeys> kSection2Pages = {
-    {"1", kPauses, false}, {"2", kPauses, false}, {"3", kPauses, false},
-    {"4", kPauses, false}, {"5", repeat(kAnyKey, 5) + choose("1") + kPauses, true},
-    {"6", kPauses, false}, {"7", kPauses, false},
+    {"1", kPauses, false},
+    {"2", kPauses, false},
+    {"3", kPauses, false},
+    {"4", kPauses, false},
+    {"5", repeat(kAnyKey, 5) + choose("1") + kPauses, true},
+    {"6", kPauses, false},
+    {"7", kPauses, false},
 };
 
 using RepeatedVisits = LinoraPageTest;
