@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/figures/figure_globals.h"
@@ -206,6 +207,18 @@ TEST(LinoraSections, SubmenuRangeAndReturn) {
         std::size_t clears = 0;
         for (std::size_t k = first; k < run.log.size(); ++k) clears += is_window_clear(run.log[k]);
         EXPECT_EQ(clears, 1u) << "only the main menu clears again";
+    }
+}
+
+// A sub-menu chooses by the typed value: 4/2 opens page 2 of either section.
+TEST(LinoraSections, FractionChoosesByItsValue) {
+    const std::vector<std::pair<std::string, PlacedText>> cases = {{"1", {7, 40, 30, "y=3x"}},
+                                                                    {"2", {3, 40, 30, "問2 解答"}}};
+    for (const auto& [section, heading] : cases) {
+        SCOPED_TRACE("section " + section);
+        ProgramRun run(choose(section) + choose("4/2"));
+        const DrawLog drawn = render_text(fw::draw_text, heading.colour, heading.x, heading.y, heading.text).calls;
+        EXPECT_NE(find_run(run.log, drawn), std::string::npos) << dump(run.log);
     }
 }
 
