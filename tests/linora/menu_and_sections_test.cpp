@@ -213,7 +213,7 @@ TEST(LinoraSections, SubmenuRangeAndReturn) {
 // A sub-menu chooses by the typed value: 4/2 opens page 2 of either section.
 TEST(LinoraSections, FractionChoosesByItsValue) {
     const std::vector<std::pair<std::string, PlacedText>> cases = {{"1", {7, 40, 30, "y=3x"}},
-                                                                    {"2", {3, 40, 30, "問2 解答"}}};
+                                                                   {"2", {3, 40, 30, "問2 解答"}}};
     for (const auto& [section, heading] : cases) {
         SCOPED_TRACE("section " + section);
         ProgramRun run(choose(section) + choose("4/2"));

@@ -1,6 +1,8 @@
 // The water tank's time marker and water on their own, on the page's points: the labels it
 // supplies or leaves to the minutes, minute 0, negative minutes, and the level on the
 // reference line.
+#include "lessons/linora/water_tank_figure.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include "framework/figures/figure_globals.h"
 #include "framework/globals.h"
 #include "lessons/linora/linora_globals.h"
-#include "lessons/linora/water_tank_figure.h"
 #include "tests/support/offscreen_fixture.h"
 #include "tests/support/page_model.h"
 
@@ -49,25 +50,22 @@ protected:
 
 struct MarkerCase {
     int minute;
-    std::string minute_label, height_label;      // supplied, or empty
-    float minute_x;                              // where the minute label starts
-    std::string shown_minute, shown_height;      // as drawn; no height label when empty
+    std::string minute_label, height_label;  // supplied, or empty
+    float minute_x;                          // where the minute label starts
+    std::string shown_minute, shown_height;  // as drawn; no height label when empty
     float height_y;
-    std::string unit;                            // A1$(4) afterwards
+    std::string unit;  // A1$(4) afterwards
 };
 
 TEST_F(WaterTankFigure, TimeMarkerLabels) {
     const std::vector<MarkerCase> cases = {
-        {0, "", "", 929, "0", "", 0, ""},
-        {0, "", "h", 929, "0", "h", 370, "cm"},
-        {2, "m", "n", 929, "m", "n", 270, "cm"},
-        {3, "", "", 929, "3", "6", 220, "cm"},
-        {-1, "", "", 902, "-1", "-2", 370, "cm"},
-        {-4, "", "", 902, "-4", "-8", 520, "cm"},
+        {0, "", "", 929, "0", "", 0, ""},         {0, "", "h", 929, "0", "h", 370, "cm"},
+        {2, "m", "n", 929, "m", "n", 270, "cm"},  {3, "", "", 929, "3", "6", 220, "cm"},
+        {-1, "", "", 902, "-1", "-2", 370, "cm"}, {-4, "", "", 902, "-4", "-8", 520, "cm"},
     };
     for (const MarkerCase& c : cases) {
-        SCOPED_TRACE("minute " + std::to_string(c.minute) + " labels \"" + c.minute_label + "\" \"" +
-                     c.height_label + "\"");
+        SCOPED_TRACE("minute " + std::to_string(c.minute) + " labels \"" + c.minute_label + "\" \"" + c.height_label +
+                     "\"");
         log_.clear();
         runtime_.add_keys({"z"});  // for the key between the two labels
         T(1) = static_cast<float>(c.minute);
