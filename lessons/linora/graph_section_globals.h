@@ -10,11 +10,11 @@ using fw::Text;
 // The quadrant of the last random point that the point quiz recorded (1 to 4); 0 at start-up.
 // It outlives the page: the next point, in either drill and on later visits, avoids it.
 extern Num AAAY;
-extern Num NAGASA;   // point quiz: size of x, 1 to 5; graph drill: the sign coin, 0 or 1
-extern Num N3;       // point quiz: size of y, 1 to 5
-extern Text BB2_s;   // the quiz point's coordinates as "(x,y)"
-extern Num GY2;      // the column of the step arc being drawn
-extern Num II;       // left x of the graph drill's summary rows
+extern Num NAGASA;  // point quiz: size of x, 1 to 5; graph drill: the sign coin, 0 or 1
+extern Num N3;      // point quiz: size of y, 1 to 5
+extern Text BB2_s;  // the quiz point's coordinates as "(x,y)"
+extern Num GY2;     // the column of the step arc being drawn
+extern Num II;      // left x of the graph drill's summary rows
 
 // Puts every global of this header back to 0 or the empty text.
 void reset_graph_section_globals();

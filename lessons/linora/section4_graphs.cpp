@@ -386,9 +386,9 @@ void graph_summary_page() {
 
 void proportion_graph_section() {
     show_aim_proportion_graph();
-    static constexpr Routine pages[] = {plot_y2x_page,           plot_answer_page,       plot_y_minus2x_page,
-                                        graph_rule_page,         draw_through_point_page, four_lines_answer_page,
-                                        increase_decrease_page,  graph_summary_page};
+    static constexpr Routine pages[] = {
+        plot_y2x_page,           plot_answer_page,       plot_y_minus2x_page,    graph_rule_page,
+        draw_through_point_page, four_lines_answer_page, increase_decrease_page, graph_summary_page};
     section_submenu_loop("①y=2x　②問1　③y=-2x　④問２　⑤例１　⑥問3　⑦問４　⑧まとめ　⑨終了", pages);
 }
 

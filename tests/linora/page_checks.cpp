@@ -37,7 +37,9 @@ DrawCall dot_call(float x, float y, float r, int colour) {
     return {.kind = DrawKind::Circle, .x1 = x, .y1 = y, .x2 = r, .colour = colour};
 }
 
-bool is_pause_box(const DrawCall& call) { return same_drawing(call, filled_box_call(96, 657, 400, 693, 13, 4)); }
+bool is_pause_box(const DrawCall& call) {
+    return same_drawing(call, filled_box_call(96, 657, 400, 693, 13, 4));
+}
 
 bool is_next_step_box(const DrawCall& call) {
     return same_drawing(call, filled_box_call(96, 639, 400, 675, 13, 12));
@@ -50,14 +52,16 @@ bool is_dot(const DrawCall& call, float radius, int colour) {
 std::vector<std::size_t> submenu_prompts(const DrawLog& log, const std::string& submenu) {
     const DrawLog prompt = render_text(fw::draw_plain_text, 0, 16, 666, submenu).calls;
     std::vector<std::size_t> found;
-    for (std::size_t at = find_run(log, prompt); at != std::string::npos; at = find_run(log, prompt, at + 1)) {
+    for (std::size_t at = find_run(log, prompt); at != std::string::npos;
+         at = find_run(log, prompt, at + 1)) {
         found.push_back(at);
     }
     return found;
 }
 
 int Visit::step_of(std::size_t index) const {
-    return 1 + static_cast<int>(std::count_if(pauses.begin(), pauses.end(), [&](std::size_t p) { return p < index; }));
+    return 1 + static_cast<int>(
+                   std::count_if(pauses.begin(), pauses.end(), [&](std::size_t p) { return p < index; }));
 }
 
 std::size_t Visit::find(const DrawLog& run, std::size_t from) const {
@@ -98,8 +102,8 @@ void expect_fragments(const Visit& visit, const std::vector<Fragment>& fragments
         const RenderedText expected = render_text(fw::draw_text, fragment.colour, x, y, fragment.text);
         const std::size_t found = visit.find(expected.calls, cursor);
         if (found == std::string::npos) {
-            ADD_FAILURE() << "\"" << utf8(fragment.text) << "\" in colour " << fragment.colour << " at (" << x << ","
-                          << y << ") not drawn after call " << cursor << "; expected:\n"
+            ADD_FAILURE() << "\"" << utf8(fragment.text) << "\" in colour " << fragment.colour << " at (" << x
+                          << "," << y << ") not drawn after call " << cursor << "; expected:\n"
                           << dump(expected.calls) << "the page:\n"
                           << dump(*visit.log, cursor, 200);
             return;
@@ -112,12 +116,12 @@ void expect_fragments(const Visit& visit, const std::vector<Fragment>& fragments
 }
 
 std::size_t expect_cell(const Visit& visit, std::size_t from, const Cell& cell, int step) {
-    const std::size_t box = visit.find(
-        {filled_box_call(cell.left, cell.top, cell.left + cell.width, cell.top + cell.height, cell.border, cell.fill)},
-        from);
+    const std::size_t box = visit.find({filled_box_call(cell.left, cell.top, cell.left + cell.width,
+                                                        cell.top + cell.height, cell.border, cell.fill)},
+                                       from);
     if (box == std::string::npos) {
-        ADD_FAILURE() << "no cell at (" << cell.left << "," << cell.top << ") width " << cell.width << " fill "
-                      << cell.fill << " after call " << from << "\n"
+        ADD_FAILURE() << "no cell at (" << cell.left << "," << cell.top << ") width " << cell.width
+                      << " fill " << cell.fill << " after call " << from << "\n"
                       << dump(*visit.log, from, 100);
         return from;
     }
@@ -153,7 +157,8 @@ bool label_near(const Visit& visit, const std::string& label, int colour, float 
     for (std::size_t i = visit.begin; i < visit.end; ++i) {
         const DrawCall& call = (*visit.log)[i];
         if (call.kind != first.kind || call.text != first.text || call.colour != first.colour) continue;
-        if (std::fabs(call.x1 - first.x1 - x) <= tolerance && std::fabs(call.y1 - first.y1 - y) <= tolerance) {
+        if (std::fabs(call.x1 - first.x1 - x) <= tolerance &&
+            std::fabs(call.y1 - first.y1 - y) <= tolerance) {
             return true;
         }
     }

@@ -95,7 +95,7 @@ TEST(CoordinatesTerms, FigureAroundOneOrigin) {
     };
     const Stroke strokes[] = {
         {line_call(1000, 230, x_axis_end, 305, 3), 7}, {line_call(1000, 230, y_axis_end, 195, 3), 7},
-        {line_call(880, 405, 840, 330, 3), 8},        {line_call(960, 90, 960, 330, 7), 10},
+        {line_call(880, 405, 840, 330, 3), 8},         {line_call(960, 90, 960, 330, 7), 10},
         {line_call(960, 90, 840, 90, 7), 11},
     };
     for (const Stroke& stroke : strokes) {
@@ -140,9 +140,8 @@ std::vector<QuizPoint> quiz_points(const ProgramRun& run) {
     for (std::size_t i = visit.begin; i < visit.end; ++i) {
         if (!is_next_step_box((*visit.log)[i])) continue;
         const Visit example{visit.log, start, i, {}};
-        for (const auto& [step, dot] : example.calls_where([](const DrawCall& c) {
-                 return c.kind == DrawKind::Circle && c.x2 == 15;
-             })) {
+        for (const auto& [step, dot] : example.calls_where(
+                 [](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 15; })) {
             QuizPoint p{static_cast<int>(std::lround((dot.x1 - 704) / 44)),
                         static_cast<int>(std::lround((364 - dot.y1) / 44)), false, false};
             const int colour = dot.colour == 5 ? 3 : 5;  // the text's colour in that drill
@@ -150,7 +149,8 @@ std::vector<QuizPoint> quiz_points(const ProgramRun& run) {
                 example.find(render_text(fw::draw_text, colour, 88, 110, coordinates_text(p.x, p.y)).calls,
                              example.begin) != std::string::npos;
             int mirrors = 0;
-            for (const auto& [s, m] : example.calls_where([](const DrawCall& c) { return is_dot(c, 12, 3); })) {
+            for (const auto& [s, m] :
+                 example.calls_where([](const DrawCall& c) { return is_dot(c, 12, 3); })) {
                 mirrors += std::fabs(std::fabs(m.x1 - 704) - std::abs(p.x) * 44) < 0.01f &&
                            std::fabs(std::fabs(364 - m.y1) - std::abs(p.y) * 44) < 0.01f;
             }
@@ -204,9 +204,8 @@ TEST(PointQuiz, ClosingTexts) {
                                 {4, 3, at(38, 550), "教科書P123 "},
                                 {4, 3, at(38, 600), "問1,問2 をしなさい。"},
                             });
-    const auto clears = visit.calls_where([](const DrawCall& c) {
-        return same_drawing(c, filled_box_call(0, 0, 1760, 1800, 15, 15));
-    });
+    const auto clears = visit.calls_where(
+        [](const DrawCall& c) { return same_drawing(c, filled_box_call(0, 0, 1760, 1800, 15, 15)); });
     EXPECT_EQ(clears.size(), 2u) << "one clear for each example, none before the closing texts";
 }
 
@@ -230,9 +229,9 @@ TEST(PointAnswers, PointsAndCoordinatesInTheirSteps) {
         int x, y;
         int colour, step;
     };
-    const Lettered lettered[] = {{"A", 6, 3, 5, 2},  {"B", -2, -4, 5, 2}, {"C", -1, 3, 5, 2}, {"D", 3, -6, 5, 2},
-                                 {"E", -3, 4, 5, 2}, {"F", 4, 6, 3, 3},   {"G", 5, 0, 3, 3},  {"H", 6, -2, 3, 3},
-                                 {"I", 0, -3, 3, 3}, {"J", -6, 0, 3, 3}};
+    const Lettered lettered[] = {
+        {"A", 6, 3, 5, 2}, {"B", -2, -4, 5, 2}, {"C", -1, 3, 5, 2}, {"D", 3, -6, 5, 2}, {"E", -3, 4, 5, 2},
+        {"F", 4, 6, 3, 3}, {"G", 5, 0, 3, 3},   {"H", 6, -2, 3, 3}, {"I", 0, -3, 3, 3}, {"J", -6, 0, 3, 3}};
     std::size_t cursor = visit.begin;
     for (const Lettered& p : lettered) {
         const float px = 890 + 30.0f * p.x, py = 260 - 30.0f * p.y;
