@@ -150,19 +150,20 @@ std::size_t find_axes(const Visit& visit, const Frame& frame, std::size_t from) 
                       from);
 }
 
-bool label_near(const Visit& visit, const std::string& label, int colour, float x, float y, float tolerance) {
+std::size_t find_label(const Visit& visit, const std::string& label, int colour, float x, float y,
+                       float tolerance) {
     const DrawLog rendered = render_text(fw::draw_text, colour, 0, 0, label).calls;
-    if (rendered.empty()) return false;
+    if (rendered.empty()) return std::string::npos;
     const DrawCall& first = rendered.front();
     for (std::size_t i = visit.begin; i < visit.end; ++i) {
         const DrawCall& call = (*visit.log)[i];
         if (call.kind != first.kind || call.text != first.text || call.colour != first.colour) continue;
         if (std::fabs(call.x1 - first.x1 - x) <= tolerance &&
             std::fabs(call.y1 - first.y1 - y) <= tolerance) {
-            return true;
+            return i;
         }
     }
-    return false;
+    return std::string::npos;
 }
 
 void expect_same_drawing(const Visit& first, const Visit& second) {

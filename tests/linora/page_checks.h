@@ -114,8 +114,10 @@ struct Frame {
 // Where the axes of `frame` are drawn at or after `from` (the y axis, then the x axis), or npos.
 std::size_t find_axes(const Visit& visit, const Frame& frame, std::size_t from = 0);
 
-// The label of a line or point: the first call that draws its text from near (x, y).
-bool label_near(const Visit& visit, const std::string& label, int colour, float x, float y, float tolerance);
+// Where a label is drawn from near (x, y) (its first call within `tolerance` of where drawing
+// it from there would put it), or npos: for labels placed by a computed end of a line or arc.
+std::size_t find_label(const Visit& visit, const std::string& label, int colour, float x, float y,
+                       float tolerance);
 
 // Both visits draw the same calls from their first clear of the window on.
 void expect_same_drawing(const Visit& first, const Visit& second);

@@ -163,7 +163,7 @@ TEST(PlotAnswer, PointsTakeTheInheritedWidth) {
             ASSERT_EQ(step, 5);
             ASSERT_EQ(dot.pen.width, 7);
         }
-        EXPECT_TRUE(label_near(visit, "y=1.5x", 5, 760, 30, 3));
+        EXPECT_NE(find_label(visit, "y=1.5x", 5, 760, 30, 3), std::string::npos);
     }
 }
 
@@ -185,8 +185,8 @@ TEST(PlotYMinus2x, TableLinesAndPoints) {
     for (int step = 13; step <= 21; ++step) expected.emplace_back(step, 1);
     expected.insert(expected.end(), {{22, 17}, {23, 33}, {24, 801}});
     EXPECT_EQ(dots_per_step(visit, 3, 5), expected);
-    EXPECT_TRUE(label_near(visit, "y=2x", 3, 946, 30, 3));
-    EXPECT_TRUE(label_near(visit, "y=-2x", 5, 1096, 510, 3));
+    EXPECT_NE(find_label(visit, "y=2x", 3, 946, 30, 3), std::string::npos);
+    EXPECT_NE(find_label(visit, "y=-2x", 5, 1096, 510, 3), std::string::npos);
     expect_lines_inside(visit, 30, 510);
     // The line y=-2x follows its last points with no key between.
     const auto line_dots = visit.calls_where([](const DrawCall& d) { return is_dot(d, 1, 5); });
@@ -198,8 +198,8 @@ TEST(GraphRule, LinesPointsAndTheRule) {
     ProgramRun run(open_page(4));
     const Visit visit = visit_of(run);
     ASSERT_NE(find_axes(visit, {860, 300, 680, 30, 1040, 570}), std::string::npos) << visit.dump_all();
-    EXPECT_TRUE(label_near(visit, "y=-2x", 3, 845, 570, 3));
-    EXPECT_TRUE(label_near(visit, "y=-1.5x", 5, 1040, 570, 3));
+    EXPECT_NE(find_label(visit, "y=-2x", 3, 845, 570, 3), std::string::npos);
+    EXPECT_NE(find_label(visit, "y=-1.5x", 5, 1040, 570, 3), std::string::npos);
     std::vector<std::pair<int, int>> expected;
     for (int step = 3; step <= 15; ++step) expected.emplace_back(step, 1);
     EXPECT_EQ(dots_per_step(visit, 3, 5), expected);
@@ -244,8 +244,8 @@ TEST(ThroughPoint, ExampleStepByStep) {
     ASSERT_NE(second, std::string::npos);
     EXPECT_EQ(visit.step_of(first), 4);
     EXPECT_EQ(visit.step_of(second), 8);
-    EXPECT_TRUE(label_near(visit, "y=-3x", 3, 983, 530, 3));
-    EXPECT_TRUE(label_near(visit, "y=ﾀ4/3ﾀx", 5, 1100, 60, 3));
+    EXPECT_NE(find_label(visit, "y=-3x", 3, 983, 530, 3), std::string::npos);
+    EXPECT_NE(find_label(visit, "y=ﾀ4/3ﾀx", 5, 1100, 60, 3), std::string::npos);
     expect_lines_inside(visit, 60, 620);
 }
 
@@ -267,7 +267,8 @@ TEST(FourLines, EachLineAfterItsPoint) {
         const std::size_t point = visit.find({dot_call(answers[k].px, answers[k].py, 6, 5)}, visit.begin);
         ASSERT_NE(point, std::string::npos);
         EXPECT_EQ(visit.step_of(point), 2 + 2 * k);
-        EXPECT_TRUE(label_near(visit, answers[k].label, 3, answers[k].label_x, answers[k].label_y, 3));
+        EXPECT_NE(find_label(visit, answers[k].label, 3, answers[k].label_x, answers[k].label_y, 3),
+                  std::string::npos);
     }
     expect_fragments(visit, {{1, 7, at(40, 30), "教科書P126 問3　解答"},
                              {10, 7, at(40, 600), "教科書P126 問4 をやろう。"}});
@@ -396,7 +397,7 @@ TEST(IncreaseDecrease, FourPartsWithStepArrows) {
         EXPECT_EQ(visit.step_of(axes), first_step);
         expect_arrow(visit, part.sx, part.sy, part.hx, part.sy, 5, first_step, axes);
         expect_arrow(visit, part.hx, part.sy, part.hx, part.vy, 5, first_step + 1, axes);
-        EXPECT_TRUE(label_near(visit, part.label, 0, part.label_x, part.label_y, 6));
+        EXPECT_NE(find_label(visit, part.label, 0, part.label_x, part.label_y, 6), std::string::npos);
         fragments.push_back({first_step, 0, at(40, part.question_y), part.question});
         fragments.push_back({first_step, 5, at(part.kx, part.ky), part.k});
         fragments.push_back({first_step + 2, 5, at(part.rx, part.ry), part.r});
