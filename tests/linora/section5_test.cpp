@@ -248,9 +248,6 @@ void expect_worked_rows(const Example& e) {
     const std::string factor = e.x < 0 ? "(" + xs + ")" : xs;
     const std::string a = (e.x < 0 ? "-" : "") + std::string("ﾀ") + ys + "/" + number(std::abs(e.x)) + "ﾀ";
     std::vector<Fragment> rows = {
-        {1, 3, at(40, 90), ""},  // placeholder replaced below
-    };
-    rows = {
         {2, 0, at(100, 90), "求める式を"},
         {2, 3, same_row(), "y=ax "},
         {2, 0, same_row(), "とすると"},
