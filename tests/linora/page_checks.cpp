@@ -8,14 +8,27 @@
 
 #include "framework/text/formula_text.h"
 #include "framework/text/plain_text.h"
+#include "lessons/linora/graph_section_globals.h"
+#include "lessons/linora/linora_globals.h"
+#include "lessons/linora/linora_program.h"
 #include "tests/support/offscreen_fixture.h"
 
 namespace linora_pages {
 
 using testing_support::utf8;
 
+namespace {
+
+// Every lesson global back to its start-up value: the program's and these sections' own.
+void reset_lesson_globals() {
+    linora::reset_linora_globals();
+    linora::reset_graph_section_globals();
+}
+
+}  // namespace
+
 ProgramRun::ProgramRun(const Keys& keys, bool with_page) : runtime(with_page) {
-    status = run_linora(runtime, log, keys);
+    status = run_program(linora::program_setup(), reset_lesson_globals, runtime, log, keys);
 }
 
 DrawCall filled_box_call(float x1, float y1, float x2, float y2, int outline, int fill) {
