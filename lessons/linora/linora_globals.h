@@ -37,6 +37,15 @@ extern Num GY4;
 // never reset, shared by both drills.
 extern Num ZY1;
 
+// Text layout beyond the shared rows: the x of the numbered items of a column, or of a
+// column's first row, where it differs from the left margin B1.
+extern Num II;
+
+// Pages of section 2: the water colour that the tank routines chose last (11 above the
+// reference level, 3 up to it), and the page's frame or minute counter.
+extern Num XG;
+extern Num GY2;
+
 // The lesson's own start-up values, after the framework's.
 void set_linora_state();
 

@@ -1,5 +1,6 @@
 #pragma once
 // Figure and table parts that pages of several sections draw the same way.
+#include "framework/figures/page_figures.h"
 #include "framework/globals.h"
 
 namespace recipra {
@@ -7,27 +8,19 @@ namespace recipra {
 using fw::Num;
 using fw::Text;
 
+// The figure calls that every lesson's pages share are the framework's.
+using fw::dimension_mark;
+using fw::draw_page_grid;
+using fw::draw_parallelogram_figure;
+using fw::set_grid_point;
+using fw::table_cell;
+using fw::table_cell_at;
+
 // A number as a page shows it: its text without the leading blank.
 Text shown_number(Num value);
 
 // Definition ② of inverse proportion on a new row `gap` below: "the a of y=a/x is called the
 // constant of proportionality", revealed in two steps.
 void constant_definition(Num gap);
-
-// A square grid with its top-left at (left, top): columns x rows cells of `cell` px, thin lines
-// in `colour` (15 leaves only the bold lines). Leaves the grid's frame for set_grid_point.
-void draw_page_grid(Num left, Num top, Num columns, Num rows, Num cell, Num colour);
-
-// Figure point i at grid units (gx, gy) of the grid last drawn, stored in pixels. A page
-// converts only the points it sets, so what other pages left in the arrays never moves.
-void set_grid_point(Num i, Num gx, Num gy);
-
-// One table cell 50 high with its top-left at (x, y), text centred in colour `colour`.
-void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text);
-
-// A dotted dimension mark from (x1, y1) to (x2, y2) on the given side, dots and label in one
-// colour, over the whole half-ellipse.
-void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge,
-                    const Text& label);
 
 }  // namespace recipra

@@ -1,0 +1,70 @@
+// Every page of linora's sections 1 and 2 visited twice in one run draws the same thing on its
+// second visit, whatever the pages in between left in the shared arrays and globals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tests/linora/page_test.h"
+
+namespace {
+
+using namespace linora_testing;
+
+struct PageKeys {
+    std::string entry;
+    Keys keys;
+    bool random;
+};
+
+// More pause keys than any page needs (the sub-menu's answer field ignores the rest), and the
+// answer 1 at each next-step prompt.
+const Keys kPauses = repeat(kAnyKey, 60);
+const std::vector<PageKeys> kSection1Pages = {
+    {"1", repeat(kAnyKey, 1) + choose("1") + kPauses, false},
+    {"2", kPauses, false},
+    {"3", kPauses, false},
+    {"4", kPauses, false},
+    {"5", kPauses, false},
+};
+const std::vector<PageKeys> kSection2Pages = {
+    {"1", kPauses, false}, {"2", kPauses, false}, {"3", kPauses, false},
+    {"4", kPauses, false}, {"5", repeat(kAnyKey, 5) + choose("1") + kPauses, true},
+    {"6", kPauses, false}, {"7", kPauses, false},
+};
+
+using RepeatedVisits = LinoraPageTest;
+
+TEST_F(RepeatedVisits, EveryPageDrawsTheSameOnItsSecondVisit) {
+    Keys keys;
+    std::vector<std::string> visited;  // "section.entry" for each sub-menu prompt in turn
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [section, pages, leave] :
+             {std::tuple{"1", &kSection1Pages, "6"}, std::tuple{"2", &kSection2Pages, "8"}}) {
+            keys = keys + choose(section);
+            for (const PageKeys& page : *pages) {
+                keys = keys + choose(page.entry) + page.keys;
+                visited.push_back(std::string(section) + "." + page.entry + (page.random ? " random" : ""));
+            }
+            keys = keys + choose(leave);
+            visited.push_back("leave");
+        }
+    }
+    run(keys);
+    ASSERT_EQ(submenu_starts(log_).size(), visited.size()) << "every page was reached and ended";
+    const std::size_t half = visited.size() / 2;
+    for (std::size_t k = 0; k < half; ++k) {
+        if (visited[k] == "leave" || visited[k].ends_with("random")) continue;
+        SCOPED_TRACE("page " + visited[k]);
+        const PageVisit first = page_after_prompt(log_, k);
+        const PageVisit second = page_after_prompt(log_, k + half);
+        ASSERT_FALSE(first.calls.empty());
+        ASSERT_EQ(first.calls.size(), second.calls.size());
+        for (std::size_t i = 0; i < first.calls.size(); ++i) {
+            ASSERT_EQ(as_drawn(first.calls[i]), as_drawn(second.calls[i])) << "call " << i;
+        }
+    }
+}
+
+}  // namespace
