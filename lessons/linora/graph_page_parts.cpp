@@ -4,7 +4,6 @@
 #include "framework/figures/figures.h"
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
-#include "lessons/linora/graph_section_globals.h"
 #include "lessons/linora/linora_globals.h"
 
 namespace linora {

@@ -6,16 +6,12 @@ Num AAAY;
 Num NAGASA;
 Num N3;
 Text BB2_s;
-Num GY2;
-Num II;
 
 void reset_graph_section_globals() {
     AAAY = 0;
     NAGASA = 0;
     N3 = 0;
     BB2_s.clear();
-    GY2 = 0;
-    II = 0;
 }
 
 }  // namespace linora
