@@ -8,10 +8,14 @@
 namespace fw {
 
 void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text) {
+    table_cell(x, y, width, 50, border, fill, colour, text);
+}
+
+void table_cell(Num x, Num y, Num width, Num height, Num border, Num fill, Num colour, const Text& text) {
     DSM1 = x;
     DSM2 = y;
     TANI = width;
-    X8 = 50;
+    X8 = height;
     NO = border;
     TKAI2 = fill;
     YMOTO = colour;

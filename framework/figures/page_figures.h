@@ -8,6 +8,8 @@ namespace fw {
 
 // One table cell 50 high with its top-left at (x, y), text centred in colour `colour`.
 void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text);
+// The same cell `height` high.
+void table_cell(Num x, Num y, Num width, Num height, Num border, Num fill, Num colour, const Text& text);
 
 // The same cell, after which the running column position GX3(1) moves on to the next cell.
 void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text);

@@ -2,6 +2,7 @@
 
 #include "framework/figures/figure_globals.h"
 #include "framework/figures/figures.h"
+#include "framework/figures/page_figures.h"
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
 #include "lessons/linora/linora_globals.h"
@@ -13,16 +14,8 @@ void white_box(Num x, Num y, Num width, Num height) {
     rt::runtime().filled_box(x, y, x + width, y + height, 15, 15);
 }
 
-void table_cell(Num x, Num y, Num width, Num height, Num border, Num fill, Num colour, const Text& text) {
-    DSM1 = x;
-    DSM2 = y;
-    TANI = width;
-    X8 = height;
-    NO = border;
-    TKAI2 = fill;
-    YMOTO = colour;
-    A_s = text;
-    draw_table_cell();
+void value_cell(Num x, Num y, Num width, Num colour, const Text& text) {
+    table_cell(x, y, width, 3, 15, colour, text);
 }
 
 void show_axes(Num left, Num top, Num x_from, Num x_to, Num y_from, Num y_to, Num cell, Num grid,

@@ -11,8 +11,8 @@ using fw::Text;
 // A white box from (x, y), width by height, that erases what was there.
 void white_box(Num x, Num y, Num width, Num height);
 
-// One table cell at (x, y), width by height, the text centred in it in `colour`.
-void table_cell(Num x, Num y, Num width, Num height, Num border, Num fill, Num colour, const Text& text);
+// A cell of the value tables at (x, y): 50 high, border 3, white, its text in `colour`.
+void value_cell(Num x, Num y, Num width, Num colour, const Text& text);
 
 // Coordinate axes whose area has its top-left at (left, top): x from x_from to x_to and y from
 // y_from to y_to in units, `cell` px a unit, steps of one unit. `grid` 0 draws neither grid nor

@@ -21,11 +21,6 @@ void show_aim_proportion_graph() { draw_aim({"比例のグラフをかき、特�
 
 // --- Value tables of y = ax ------------------------------------------------------------------
 
-// A cell of the value tables: 50 high, border 3, white.
-void value_cell(Num x, Num y, Num width, Num colour, const Text& text) {
-    table_cell(x, y, width, 50, 3, 15, colour, text);
-}
-
 // Left edge of the value cell of column x (x = -4 to 4) in the table of whole x.
 Num whole_column(Num x) { return GY5(12) + 58 * (x + 4); }
 

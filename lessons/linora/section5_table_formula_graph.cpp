@@ -2,6 +2,7 @@
 // formula and the graph; the formula read from a table in four ways, and a drill that reads
 // the formula from the graph of a random proportion.
 #include "framework/figures/figure_globals.h"
+#include "framework/figures/page_figures.h"
 #include "framework/runtime/runtime.h"
 #include "framework/shell/answer_entry.h"
 #include "framework/shell/key_waits.h"
@@ -27,13 +28,12 @@ void show_aim_proportion_table_formula_graph() {
 // One row of the value table of y = -3x whose value cells, `width` wide, start at GY5(12):
 // the header, "…", a cell for each x from x_from to x_to holding x (or -3x), and "…".
 void y_minus3x_table_row(Num top, const Text& header, bool values, Num x_from, Num x_to, Num width) {
-    table_cell(GY5(11), top, 58, 50, 3, 15, 0, header);
-    table_cell(DSM1, top, 58, 50, 3, 15, 0, "…");
+    value_cell(GY5(11), top, 58, 0, header);
+    value_cell(DSM1, top, 58, 0, "…");
     for (Num x = x_from; x <= x_to; ++x) {
-        table_cell(GY5(12) + width * (x - x_from), top, width, 50, 3, 15, 0,
-                   printable_number(values ? -3 * x : x));
+        value_cell(GY5(12) + width * (x - x_from), top, width, 0, printable_number(values ? -3 * x : x));
     }
-    table_cell(DSM1, top, width, 50, 3, 15, 0, "…");
+    value_cell(DSM1, top, width, 0, "…");
 }
 
 // The whole table of y = -3x for x from x_from to x_to, columns `width` wide, its column
@@ -132,8 +132,9 @@ void constant_in_table() {
     new_row(7, 50, "<表>");
     draw_y_minus3x_table(-1, 2, 60);
     wait_key();
-    table_cell(276, t0014(11), 60, 50, 3, 6, 13, "1");
-    table_cell(276, t0014(12), 60, 50, 3, 14, 5, "-3");
+    // The column of x = 1 again over itself, highlighted.
+    table_cell(276, t0014(11), 60, 3, 6, 13, "1");
+    table_cell(276, t0014(12), 60, 3, 14, 5, "-3");
     wait_key();
     step_arcs(13, 15, 3);
     // The row under the table hangs from the top of the last arc's label.

@@ -2,6 +2,7 @@
 // of proportions drawn through a lattice point each, and formulas matched to drawn lines.
 #include <array>
 
+#include "framework/figures/page_figures.h"
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
 #include "framework/shell/program.h"

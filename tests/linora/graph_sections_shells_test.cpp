@@ -81,7 +81,7 @@ TEST(GraphSectionShells, AimThenSubmenu) {
         const std::vector<std::size_t> prompts = submenu_prompts(run.log, section.submenu);
         ASSERT_EQ(prompts.size(), 1u);
         EXPECT_GT(prompts.front(), cursor);
-        for (std::size_t k = cursor; k < run.log.size(); ++k) EXPECT_FALSE(is_pause_box(run.log[k]));
+        for (std::size_t k = cursor; k < run.log.size(); ++k) EXPECT_FALSE(is_key_pause_box(run.log[k]));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "lessons/linora/linora_globals.h"
 #include "lessons/linora/linora_program.h"
 #include "tests/support/offscreen_fixture.h"
+#include "tests/support/page_model.h"
 
 namespace linora_pages {
 
@@ -50,14 +51,6 @@ DrawCall dot_call(float x, float y, float r, int colour) {
     return {.kind = DrawKind::Circle, .x1 = x, .y1 = y, .x2 = r, .colour = colour};
 }
 
-bool is_pause_box(const DrawCall& call) {
-    return same_drawing(call, filled_box_call(96, 657, 400, 693, 13, 4));
-}
-
-bool is_next_step_box(const DrawCall& call) {
-    return same_drawing(call, filled_box_call(96, 639, 400, 675, 13, 12));
-}
-
 bool is_dot(const DrawCall& call, float radius, int colour) {
     return call.kind == DrawKind::Circle && !call.filled && call.x2 == radius && call.colour == colour;
 }
@@ -90,7 +83,7 @@ std::vector<Visit> visits(const DrawLog& log, const std::string& submenu) {
     for (std::size_t k = 0; k + 1 < prompts.size(); ++k) {
         Visit visit{&log, prompts[k], prompts[k + 1], {}};
         for (std::size_t i = visit.begin; i < visit.end; ++i) {
-            if (is_pause_box(log[i])) visit.pauses.push_back(i);
+            if (is_key_pause_box(log[i])) visit.pauses.push_back(i);
         }
         found.push_back(visit);
     }
@@ -106,10 +99,10 @@ Visit single_visit(const DrawLog& log, const std::string& submenu) {
 Place at(float x, float y) { return {false, x, y, 0}; }
 Place same_row(float gap) { return {true, 0, 0, gap}; }
 
-void expect_fragments(const Visit& visit, const std::vector<Fragment>& fragments) {
+void expect_fragments(const Visit& visit, const std::vector<TextFragment>& fragments) {
     std::size_t cursor = visit.begin;
     float row_end = 0, row_y = 0;
-    for (const Fragment& fragment : fragments) {
+    for (const TextFragment& fragment : fragments) {
         const float x = fragment.place.same_row ? row_end + fragment.place.gap : fragment.place.x;
         const float y = fragment.place.same_row ? row_y : fragment.place.y;
         const RenderedText expected = render_text(fw::draw_text, fragment.colour, x, y, fragment.text);
@@ -128,7 +121,7 @@ void expect_fragments(const Visit& visit, const std::vector<Fragment>& fragments
     }
 }
 
-std::size_t expect_cell(const Visit& visit, std::size_t from, const Cell& cell, int step) {
+std::size_t expect_cell(const Visit& visit, std::size_t from, const TableCell& cell, int step) {
     const std::size_t box = visit.find({filled_box_call(cell.left, cell.top, cell.left + cell.width,
                                                         cell.top + cell.height, cell.border, cell.fill)},
                                        from);

@@ -9,6 +9,7 @@
 
 #include "framework/runtime/offscreen_runtime.h"
 #include "tests/linora/linora_driver.h"
+#include "tests/support/page_model.h"
 
 namespace linora_pages {
 
@@ -38,8 +39,6 @@ DrawCall filled_box_call(float x1, float y1, float x2, float y2, int outline, in
 DrawCall line_call(float x1, float y1, float x2, float y2, int colour);
 // A dot of plot_point or of a graph: an unfilled circle at (x, y) of radius r.
 DrawCall dot_call(float x, float y, float r, int colour);
-bool is_pause_box(const DrawCall& call);      // the box of "何かキーを押して下さい。"
-bool is_next_step_box(const DrawCall& call);  // the box of "次のステップは１を入力。"
 bool is_dot(const DrawCall& call, float radius, int colour);
 
 // Where the sub-menu line was drawn, in order.
@@ -83,7 +82,7 @@ struct Place {
 Place at(float x, float y);
 Place same_row(float gap = 0);
 
-struct Fragment {
+struct TextFragment {
     int step;
     int colour;
     Place place;
@@ -92,16 +91,16 @@ struct Fragment {
 
 // Each fragment drawn by the formula renderer, in order, at its place, in its colour, during
 // its step. A same-row fragment starts where the text before it ended.
-void expect_fragments(const Visit& visit, const std::vector<Fragment>& fragments);
+void expect_fragments(const Visit& visit, const std::vector<TextFragment>& fragments);
 
 // A table cell: its box from (left, top), width by height with border and fill, then its text
 // in `colour` centred by the cell routine, during `step`. Returns the index after the cell.
-struct Cell {
+struct TableCell {
     float left, top, width, height;
     int border, fill, colour;
     std::string text;
 };
-std::size_t expect_cell(const Visit& visit, std::size_t from, const Cell& cell, int step);
+std::size_t expect_cell(const Visit& visit, std::size_t from, const TableCell& cell, int step);
 
 // The points of plot_point of one radius and colour, in order, with their steps.
 std::vector<std::pair<int, DrawCall>> points(const Visit& visit, float radius, int colour);

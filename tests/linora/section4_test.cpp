@@ -385,7 +385,7 @@ TEST(IncreaseDecrease, FourPartsWithStepArrows) {
          1072,
          340},
     };
-    std::vector<Fragment> fragments{{1, 3, at(40, 30), "教科書P126問4　解答"}};
+    std::vector<TextFragment> fragments{{1, 3, at(40, 30), "教科書P126問4　解答"}};
     std::size_t from = visit.begin;
     for (int p = 0; p < 4; ++p) {
         SCOPED_TRACE(std::string("part ") + std::to_string(p + 1));

@@ -226,7 +226,7 @@ std::vector<Example> examples(const ProgramRun& run) {
         if (!is_next_step_box((*page.log)[i])) continue;
         Example example{{page.log, start, i, {}}};
         for (std::size_t k = start; k < i; ++k) {
-            if (is_pause_box((*page.log)[k])) example.visit.pauses.push_back(k);
+            if (is_key_pause_box((*page.log)[k])) example.visit.pauses.push_back(k);
         }
         const auto a = example.visit.calls_where([](const DrawCall& c) { return is_dot(c, 8, 5); });
         EXPECT_EQ(a.size(), 1u);
@@ -247,7 +247,7 @@ void expect_worked_rows(const Example& e) {
     const std::string xs = number(e.x), ys = number(e.y);
     const std::string factor = e.x < 0 ? "(" + xs + ")" : xs;
     const std::string a = (e.x < 0 ? "-" : "") + std::string("ﾀ") + ys + "/" + number(std::abs(e.x)) + "ﾀ";
-    std::vector<Fragment> rows = {
+    std::vector<TextFragment> rows = {
         {2, 0, at(100, 90), "求める式を"},
         {2, 3, same_row(), "y=ax "},
         {2, 0, same_row(), "とすると"},
