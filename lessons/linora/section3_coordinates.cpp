@@ -136,14 +136,15 @@ void make_random_point() {
         Num x, y;
     };
     static constexpr std::array<Signs, 4> kQuadrants{{{1, 1}, {2, 1}, {2, 2}, {1, 2}}};
-    const Signs signs = kQuadrants[quadrant == 1 ? 0 : quadrant == 2 ? 1 : quadrant == 3 ? 2 : 3];
+    // Quadrants 1 to 3 are tested in turn; any other value takes the fourth.
+    const std::size_t row = quadrant == 1 ? 0 : quadrant == 2 ? 1 : quadrant == 3 ? 2 : 3;
+    const Signs signs = kQuadrants[row];
     GY5(1) = T(signs.x);
     t0014(1) = F(signs.y);
     BB2_s = "(" + A1_s(signs.x) + "," + TITLE_s(signs.y) + ")";
 }
 
-// A cleared window with the question at (44, 30) and the quiz axes: 44 px a unit, origin
-// at (704, 364).
+// A new random point, and a cleared window with the question at (44, 30).
 void pose_point_question(const Text& question) {
     make_random_point();
     clear_whole_page();
@@ -152,6 +153,7 @@ void pose_point_question(const Text& question) {
     put_text(0, B1 - 44, B2, question);
 }
 
+// The axes of both drills: 44 px a unit, origin at (704, 364).
 void quiz_axes() { show_axes(440, 100, -6, 6, -6, 6, 44, 1, 0); }
 
 // Which of the four mirror images A to D is the point with the given coordinates.
