@@ -56,6 +56,7 @@ void draw_y_minus3x_table(Num x_from, Num x_to, Num width) {
 
 void first_answer() {
     put_text(7, B1, 300, "<解1>");
+    // The lesson's own wording, its doubled "の値" included.
     new_row(0, 50, "ﾀy/xﾀの値の値は一定だから");
     GX3(1) = YI1 + 30;
     GY3(1) = B2;
