@@ -81,10 +81,10 @@ PageModel incense_model() {
     model.row(0, 50, "燃えた長さを");
     model.same(3, "ymm");
     model.same(0, "とするとき、");
-    model.cell(40, 190, 60, 0, "x", 3, 15);
-    for (int x = 0; x <= 7; ++x) model.cell(100 + 60 * static_cast<float>(x), 190, 60, 0, std::to_string(x), 3, 15);
-    model.cell(40, 240, 60, 0, "y", 3, 13);
-    for (int x = 0; x <= 7; ++x) model.cell(100 + 60 * static_cast<float>(x), 240, 60, 0, "", 3, 13);
+    model.cell(40, 190, 60, 0, "x", {3, 15});
+    for (int x = 0; x <= 7; ++x) model.cell(100 + 60 * static_cast<float>(x), 190, 60, 0, std::to_string(x), {3, 15});
+    model.cell(40, 240, 60, 0, "y", {3, 13});
+    for (int x = 0; x <= 7; ++x) model.cell(100 + 60 * static_cast<float>(x), 240, 60, 0, "", {3, 13});
     add_ruler_labels(model);
     add_clock(model, "x", "00");
     model.label(3, 1090, 188, "y㎜");
@@ -100,7 +100,7 @@ PageModel incense_model() {
     for (int x = 0; x <= 7; ++x) {
         add_burnt(model, 3 * x);
         model.key();
-        model.cell(100 + 60 * static_cast<float>(x), 240, 60, 5, std::to_string(3 * x), 3, 13);
+        model.cell(100 + 60 * static_cast<float>(x), 240, 60, 5, std::to_string(3 * x), {3, 13});
         model.key();
     }
     model.key();

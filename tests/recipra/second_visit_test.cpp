@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/recipra/page_model.h"
+#include "tests/recipra/section_page_test.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "framework/runtime/offscreen_runtime.h"
-#include "tests/recipra/page_model.h"
+#include "tests/recipra/section_page_test.h"
 #include "tests/recipra/recipra_driver.h"
 #include "tests/support/offscreen_fixture.h"
 
@@ -89,7 +89,7 @@ TEST_F(Section2Test, ChoicesOutsideTheListAskAgainOverTheSamePage) {
         EXPECT_FALSE(std::any_of(between.begin(), between.end(), [](const DrawCall& c) {
             return c.kind == DrawKind::FilledBox && c.colour == 15 && c.y1 < 640;
         })) << "the aim screen above the strip stays";
-        EXPECT_FALSE(std::any_of(between.begin(), between.end(), is_page_text)) << dump_calls(between);
+        EXPECT_FALSE(std::any_of(between.begin(), between.end(), is_page_text)) << dump(between);
     }
 }
 
@@ -642,7 +642,7 @@ TEST_F(Section2Test, EveryPageOfBothSectionsDrawsTheSameOnItsSecondVisit) {
         }
     }
     run(keys);
-    ASSERT_EQ(submenu_starts(log_).size(), visited.size()) << "every page was reached and ended; the run ended with\n" << dump_calls({log_.end() - std::min<long>(40, static_cast<long>(log_.size())), log_.end()});
+    ASSERT_EQ(submenu_starts(log_).size(), visited.size()) << "every page was reached and ended; the run ended with\n" << dump({log_.end() - std::min<long>(40, static_cast<long>(log_.size())), log_.end()});
     const std::size_t half = visited.size() / 2;
     for (std::size_t k = 0; k < half; ++k) {
         if (visited[k] == "leave" || visited[k].ends_with("random")) continue;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/runtime/offscreen_runtime.h"
-#include "tests/recipra/page_model.h"
+#include "tests/recipra/section_page_test.h"
 
 namespace {
 

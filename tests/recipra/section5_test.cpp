@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/recipra/page_model.h"
+#include "tests/recipra/section_page_test.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "tests/recipra/page_model.h"
+#include "tests/recipra/section_page_test.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ TEST_F(Section6Test, TablesAndFormulasCompared) {
     const std::vector<DrawCall> wipe = visit.step(wipe_step);
     EXPECT_TRUE(std::any_of(wipe.begin(), wipe.end(), [](const DrawCall& call) {
         return is_box(call, 396, 90, 396 + 1760, 90 + 1800, 15, 15);
-    })) << dump_calls(wipe);
+    })) << dump(wipe);
     for (int step = 1; step <= model.step; ++step) {
         for (const DrawCall& call : visit.step(step)) {
             EXPECT_FALSE(call.kind == DrawKind::FilledBox && call.fill == 15 && call.x1 < 352 && call.y1 > 0 &&

@@ -13,22 +13,6 @@
 
 namespace testing_support {
 
-bool near(float a, float b) { return std::fabs(a - b) < 0.01f; }
-
-// ---- Texts as the glyph renderer lays them out ---------------------------------------------
-
-std::vector<std::string> characters(const std::string& text) {
-    std::vector<std::string> chars;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const bool double_byte = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
-        const std::size_t length = double_byte ? 2 : 1;
-        chars.push_back(text.substr(i, length));
-        i += length;
-    }
-    return chars;
-}
-
 namespace {
 
 float glyph_advance(const std::string& ch, bool in_fraction) {
@@ -106,7 +90,31 @@ float piece_advance(const Piece& piece) {
     return std::max(run_advance(piece.numerator, true), run_advance(piece.denominator, true));
 }
 
+using GlyphCount = std::map<std::pair<std::string, int>, int>;
+
+std::string describe(const GlyphCount& glyphs) {
+    std::ostringstream out;
+    for (const auto& [glyph, count] : glyphs) out << " " << utf8(glyph.first) << "/" << glyph.second << "x" << count;
+    return out.str();
+}
+
 }  // namespace
+
+bool near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+
+// ---- Texts as the glyph renderer lays them out ---------------------------------------------
+
+std::vector<std::string> characters(const std::string& text) {
+    std::vector<std::string> chars;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const bool double_byte = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+        const std::size_t length = double_byte ? 2 : 1;
+        chars.push_back(text.substr(i, length));
+        i += length;
+    }
+    return chars;
+}
 
 float text_advance(const std::string& text) {
     float width = 0;
@@ -124,9 +132,6 @@ std::vector<std::string> text_glyphs(const std::string& text) {
     return glyphs;
 }
 
-// The first thing a text leaves in the log when drawn from (x, y): a glyph (italic letters 4
-// right and 22 up, "=" 4 right, × and ÷ 4 left), the bar of a leading minus, or the bar of a
-// leading fraction.
 DrawCall first_mark(float x, float y, const std::string& text) {
     DrawCall mark{.kind = DrawKind::Text};
     const std::vector<Piece> parts = pieces(text);
@@ -176,6 +181,44 @@ bool is_submenu_start(const DrawCall& call) {
 }
 bool is_page_text(const DrawCall& call) { return call.kind == DrawKind::Text && call.y1 < 630; }
 
+// ---- What a page should draw, step by step -------------------------------------------------
+
+void PageModel::at(int colour, float x, float y, const std::string& text) {
+    label(colour, x, y, text);
+    YI1 = x + text_advance(text);
+    B2 = y;
+}
+
+void PageModel::cell(float x, float y, float width, int colour, const std::string& text, CellStyle style) {
+    cells.push_back({step, x, y, width, style});
+    if (text.empty()) return;
+    const float offset = std::max((width - text_advance(text)) / 2, 0.0f);
+    const float drop = std::floor((style.height - (text.find("ﾀ") == std::string::npos ? 44 : 50)) / 2);
+    label(colour, x + offset, y + drop, text);
+}
+
+void PageModel::axes_texts(const Axes& axes) {
+    const float size = axes.unit < 40 ? 26 : 30;
+    axis_text(axes.right() - 0.8f * size, axes.origin_y - 1.5f * size, "x");
+    axis_text(axes.origin_x - size, axes.origin_y, "0");
+    axis_text(axes.origin_x, axes.top() - size / 2, "y");
+    if (!axes.grid) return;
+    for (int unit = -static_cast<int>(axes.extent); unit <= axes.extent; ++unit) {
+        if (unit == 0 || unit % 5 != 0) continue;
+        const std::string number = std::to_string(unit);
+        const auto length = static_cast<float>(number.size());
+        axis_text(axes.x_px(static_cast<float>(unit)) - size * length / 2, axes.origin_y, number);
+        axis_text(axes.origin_x - size * length, axes.y_px(static_cast<float>(unit)) - size / 2 - 4, number);
+    }
+}
+
+std::vector<DrawCall> PageVisit::step(int number) const {
+    const auto index = static_cast<std::size_t>(number - 1);
+    if (index >= step_starts.size()) return {};
+    const std::size_t end = index + 1 < step_starts.size() ? step_starts[index + 1] : calls.size();
+    return {calls.begin() + static_cast<long>(step_starts[index]), calls.begin() + static_cast<long>(end)};
+}
+
 std::vector<std::size_t> submenu_starts(const rt::DrawLog& log) {
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < log.size(); ++i) {
@@ -207,34 +250,27 @@ PageVisit page_after_prompt(const rt::DrawLog& log, std::size_t prompt) {
     return visit;
 }
 
-namespace {
-
-using GlyphCount = std::map<std::pair<std::string, int>, int>;
-
-std::string describe(const GlyphCount& glyphs) {
-    std::ostringstream out;
-    for (const auto& [glyph, count] : glyphs) out << " " << utf8(glyph.first) << "/" << glyph.second << "x" << count;
-    return out.str();
-}
-
-}  // namespace
-
 void expect_page(const PageVisit& visit, const PageModel& model) {
     EXPECT_EQ(visit.ends, model.ends) << "key pauses (W) and next-step prompts (N) of the page";
     for (const Fragment& fragment : model.fragments) {
-        const DrawCall mark = first_mark(fragment.x, fragment.y, fragment.text);
+        const DrawCall whole = {.kind = DrawKind::Text, .x1 = fragment.x, .y1 = fragment.y, .text = fragment.text};
+        const DrawCall mark = fragment.one_call ? whole : first_mark(fragment.x, fragment.y, fragment.text);
         const std::vector<DrawCall> calls = visit.step(fragment.step);
         const bool found = std::any_of(calls.begin(), calls.end(),
                                        [&](const DrawCall& call) { return same_mark(call, mark, fragment.colour); });
         EXPECT_TRUE(found) << "step " << fragment.step << ": \"" << utf8(fragment.text) << "\" in colour "
-                           << fragment.colour << " at (" << fragment.x << "," << fragment.y << ") should begin with "
-                           << rt::describe(mark) << "; the step drew:\n"
+                           << fragment.colour << " at (" << fragment.x << "," << fragment.y
+                           << ") should begin with " << rt::describe(mark) << "; the step drew:\n"
                            << dump(calls);
     }
     for (int step = 1; step <= model.step; ++step) {
         GlyphCount expected, drawn;
         for (const Fragment& fragment : model.fragments) {
             if (fragment.step != step) continue;
+            if (fragment.one_call) {
+                ++expected[{fragment.text, fragment.colour}];
+                continue;
+            }
             for (const std::string& glyph : text_glyphs(fragment.text)) ++expected[{glyph, fragment.colour}];
         }
         for (const DrawCall& call : visit.step(step)) {
@@ -245,10 +281,12 @@ void expect_page(const PageVisit& visit, const PageModel& model) {
     for (const Cell& cell : model.cells) {
         const std::vector<DrawCall> calls = visit.step(cell.step);
         const bool found = std::any_of(calls.begin(), calls.end(), [&](const DrawCall& call) {
-            return is_box(call, cell.x, cell.y, cell.x + cell.width, cell.y + 50, cell.border, cell.fill);
+            return is_box(call, cell.x, cell.y, cell.x + cell.width, cell.y + cell.style.height, cell.style.border,
+                          cell.style.fill);
         });
-        EXPECT_TRUE(found) << "step " << cell.step << ": a cell (" << cell.x << "," << cell.y << ") " << cell.width
-                           << " wide, frame " << cell.border << ", fill " << cell.fill;
+        EXPECT_TRUE(found) << "step " << cell.step << ": a cell (" << cell.x << "," << cell.y << ") "
+                           << cell.width << " wide, " << cell.style.height << " high, border " << cell.style.border
+                           << ", fill " << cell.style.fill;
     }
 }
 
@@ -262,6 +300,89 @@ void expect_submenu_over_finished_page(const PageVisit& visit) {
         EXPECT_FALSE(call.kind == DrawKind::FilledBox && call.y1 < 600 && call.colour == 15)
             << "nothing of the page is cleared under the prompt: " << rt::describe(call);
     }
+}
+
+namespace {
+
+bool is_line(const DrawCall& call, float x1, float y1, float x2, float y2, int colour, float width) {
+    return call.kind == DrawKind::Line && near(call.x1, x1) && near(call.y1, y1) && near(call.x2, x2) &&
+           near(call.y2, y2) && call.colour == colour && call.pen.width == width;
+}
+
+int count_lines(const std::vector<DrawCall>& calls, float x1, float y1, float x2, float y2, int colour,
+                float width) {
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const DrawCall& call) {
+        return is_line(call, x1, y1, x2, y2, colour, width);
+    }));
+}
+
+}  // namespace
+
+void expect_axes_lines(const std::vector<DrawCall>& calls, const Axes& axes) {
+    EXPECT_EQ(count_lines(calls, axes.origin_x, axes.top(), axes.origin_x, axes.bottom(), 0, 4), 1)
+        << "the y axis\n" << dump(calls);
+    EXPECT_EQ(count_lines(calls, axes.left(), axes.origin_y, axes.right(), axes.origin_y, 0, 4), 1) << "the x axis";
+    int thin = 0, bold = 0;
+    for (const DrawCall& call : calls) {
+        if (call.kind != DrawKind::Line) continue;
+        thin += call.colour == 0 && call.pen.width == 1;
+        bold += call.colour == 1 && call.pen.width == 3;
+    }
+    const int units = 2 * static_cast<int>(axes.extent) + 1;
+    const int fifths = 2 * (static_cast<int>(axes.extent) / 5) + 1;
+    EXPECT_EQ(thin, axes.grid ? 2 * units : 0) << "thin grid lines";
+    EXPECT_EQ(bold, axes.grid ? 2 * fifths : 0) << "bold grid lines";
+    if (!axes.grid) return;
+    for (int unit = -static_cast<int>(axes.extent); unit <= axes.extent; ++unit) {
+        const float x = axes.x_px(static_cast<float>(unit)), y = axes.y_px(static_cast<float>(unit));
+        EXPECT_EQ(count_lines(calls, x - 0.5f, axes.top(), x - 0.5f, axes.bottom(), 0, 1), 1) << "x = " << unit;
+        EXPECT_EQ(count_lines(calls, axes.left(), y - 0.5f, axes.right(), y - 0.5f, 0, 1), 1) << "y = " << unit;
+    }
+}
+
+std::vector<rt::Point> curve_dots(const std::vector<DrawCall>& calls, int colour) {
+    std::vector<rt::Point> dots;
+    for (const DrawCall& call : calls) {
+        if (call.kind == DrawKind::Circle && call.colour == colour && call.x2 == 1) dots.push_back({call.x1, call.y1});
+    }
+    return dots;
+}
+
+rt::Point expect_curve(const std::vector<DrawCall>& calls, const Axes& axes, int colour,
+                       const std::function<double(double)>& f) {
+    const std::vector<rt::Point> dots = curve_dots(calls, colour);
+    int inside = 0;
+    double last_x = 0;
+    for (int k = 0; k <= 5000; ++k) {
+        const double x = -axes.extent + k * 2.0 * axes.extent / 5000;
+        if (std::fabs(x) < 1e-6) continue;
+        const double y = f(x);
+        if (std::fabs(y) > axes.extent) continue;
+        ++inside;
+        last_x = x;
+    }
+    // A sample on the frame's edge may fall either side of it by the float sums.
+    EXPECT_NEAR(static_cast<double>(dots.size()), inside, 3) << "dots of the curve in colour " << colour;
+    int off_curve = 0, outside = 0;
+    for (const rt::Point& dot : dots) {
+        const double x = (dot.x - axes.origin_x) / axes.unit;
+        const double y = (axes.origin_y - dot.y) / axes.unit;
+        off_curve += std::fabs(y - f(x)) > 0.01 * std::max(1.0, std::fabs(y));
+        outside += dot.y < axes.top() - 0.01f || dot.y > axes.bottom() + 0.01f || dot.x < axes.left() - 0.01f ||
+                   dot.x > axes.right() + 0.01f;
+    }
+    EXPECT_EQ(off_curve, 0) << "dots off the curve";
+    EXPECT_EQ(outside, 0) << "dots outside the frame";
+    if (dots.empty()) return {};
+    const float sample_px = axes.unit * 2 * axes.extent / 5000;
+    EXPECT_NEAR(dots.back().x, axes.x_px(static_cast<float>(last_x)), 3 * sample_px) << "the last dot";
+    return dots.back();
+}
+
+void add_graph(PageModel& model, const PageVisit& visit, const Axes& axes, int colour,
+               const std::function<double(double)>& f, const std::string& label, float dx, float dy) {
+    const rt::Point last = expect_curve(visit.step(model.step), axes, colour, f);
+    if (!label.empty()) model.label(colour, last.x + dx, last.y + dy, label);
 }
 
 std::string as_drawn(const DrawCall& call) {
