@@ -2,7 +2,6 @@
 // Runs the introduction-to-functions program the way a student does, with the shared program
 // driver, and finds its page visits.
 #include <string>
-#include <vector>
 
 #include "tests/support/page_visits.h"
 #include "tests/support/program_driver.h"
@@ -20,17 +19,6 @@ inline const std::string kSubmenu3 = "①復習　②変域　③問４　④終
 int run_funcella(rt::OffscreenRuntime& runtime, rt::DrawLog& log, const Keys& keys);
 
 // funcella run from start-up with the keys; with_page paints a page for captures.
-struct ProgramRun {
-    explicit ProgramRun(const Keys& keys, bool with_page = false);
-    rt::OffscreenRuntime runtime;
-    rt::DrawLog log;
-    int status = -1;
-};
-
-// The only visit of a run that opens one page of a section and finishes it.
-Visit single_visit(const rt::DrawLog& log, const std::string& submenu);
-
-// Writes the page of a run to the capture folder as NAME.png.
-void capture(ProgramRun& run, const std::string& name);
+using ProgramRun = ScriptedRun<run_funcella>;
 
 }  // namespace funcella_testing

@@ -134,7 +134,7 @@ TEST(FuncellaSections, AimScreenThenSubmenu) {
             cursor = at + calls.size();
         }
         EXPECT_NE(find_run(run.log, submenu_line(*kSubmenus[s - 1]), cursor), std::string::npos);
-        for (std::size_t k = cursor; k < run.log.size(); ++k) EXPECT_FALSE(is_pause_box(run.log[k]));
+        for (std::size_t k = cursor; k < run.log.size(); ++k) EXPECT_FALSE(is_key_pause_box(run.log[k]));
     }
 }
 

@@ -44,7 +44,7 @@ TEST(FuncellaPages, LastStepOfEveryPageIsCaptured) {
         ProgramRun run(choose(page.section) + choose(page.page) + page.keys, true);
         EXPECT_EQ(single_visit(run.log, page.submenu).pauses.size(), page.pauses);
         EXPECT_EQ(run.runtime.keys_left(), 0u);
-        capture(run, page.name);
+        run.capture(page.name);
     }
 }
 

@@ -212,7 +212,7 @@ TEST(ReviewPage, AnswersAndRays) {
                 {390, "③ x≧5", 32, 60, true},
                 {460, "④ x≦5", 32, 210, true},
                 {530, "⑤ x<-2", 32, 210, false}};
-    std::vector<Fragment> fragments = {
+    std::vector<TextFragment> fragments = {
         {1, 3, at(38, 30), "復習 次の数量の関係を不等号を使って表しなさい。"},
         {1, 0, at(38, 80), "① xは0より大きい　　　② xは0より小さい"},
         {1, 0, at(38, 130), "③ xは5以上　　　　　　④ xは5以下"},

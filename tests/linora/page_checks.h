@@ -9,7 +9,7 @@
 
 #include "framework/runtime/offscreen_runtime.h"
 #include "tests/linora/linora_driver.h"
-#include "tests/support/page_model.h"
+#include "tests/support/page_visits.h"
 
 namespace linora_pages {
 
@@ -27,71 +27,10 @@ inline const std::string kTableFormulaGraphMenu = "①表から式　②表式�
 inline const std::string kExercisesMenu = "P127 練習問題 ①　②　③終了";
 
 // linora run from start-up with these keys (the main-menu choice included).
-struct ProgramRun {
-    explicit ProgramRun(const Keys& keys, bool with_page = false);
-    rt::OffscreenRuntime runtime;
-    DrawLog log;
-    int status = -1;
-};
+using ProgramRun = ScriptedRun<run_linora>;
 
-// Calls as the runtime records them.
-DrawCall filled_box_call(float x1, float y1, float x2, float y2, int outline, int fill);
-DrawCall line_call(float x1, float y1, float x2, float y2, int colour);
-// A dot of plot_point or of a graph: an unfilled circle at (x, y) of radius r.
-DrawCall dot_call(float x, float y, float r, int colour);
+// A dot of plot_point or of a graph: an unfilled circle of radius `radius`.
 bool is_dot(const DrawCall& call, float radius, int colour);
-
-// Where the sub-menu line was drawn, in order.
-std::vector<std::size_t> submenu_prompts(const DrawLog& log, const std::string& submenu);
-
-// One visit of a page: the calls from the sub-menu prompt that chose it to the prompt drawn
-// over it when it ended, and the key pauses in between.
-struct Visit {
-    const DrawLog* log = nullptr;
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    std::vector<std::size_t> pauses;
-
-    // The step a call belongs to: 1 + the pauses before it.
-    int step_of(std::size_t index) const;
-    // The first place at or after `from` inside the visit where `run` stands, or npos.
-    std::size_t find(const DrawLog& run, std::size_t from) const;
-    std::string dump_all() const;
-    // The calls of the visit that satisfy a test, with the step of each.
-    template <class Test>
-    std::vector<std::pair<int, DrawCall>> calls_where(Test test) const {
-        std::vector<std::pair<int, DrawCall>> found;
-        for (std::size_t i = begin; i < end; ++i) {
-            if (test((*log)[i])) found.emplace_back(step_of(i), (*log)[i]);
-        }
-        return found;
-    }
-};
-
-// The visits of a run: one per page chosen, each ended by the next prompt.
-std::vector<Visit> visits(const DrawLog& log, const std::string& submenu);
-// The only visit of a run that opens one page and finishes it.
-Visit single_visit(const DrawLog& log, const std::string& submenu);
-
-// A place of a text fragment: a position of its own, or the current row continued.
-struct Place {
-    bool same_row = false;
-    float x = 0, y = 0;  // a position of its own
-    float gap = 0;       // after the row's last fragment
-};
-Place at(float x, float y);
-Place same_row(float gap = 0);
-
-struct TextFragment {
-    int step;
-    int colour;
-    Place place;
-    std::string text;
-};
-
-// Each fragment drawn by the formula renderer, in order, at its place, in its colour, during
-// its step. A same-row fragment starts where the text before it ended.
-void expect_fragments(const Visit& visit, const std::vector<TextFragment>& fragments);
 
 // A table cell: its box from (left, top), width by height with border and fill, then its text
 // in `colour` centred by the cell routine, during `step`. Returns the index after the cell.
@@ -120,8 +59,5 @@ std::size_t find_label(const Visit& visit, const std::string& label, int colour,
 
 // Both visits draw the same calls from their first clear of the window on.
 void expect_same_drawing(const Visit& first, const Visit& second);
-
-// Writes the page of a run to CAPTURE_DIR/linora_<name>.png.
-void capture(ProgramRun& run, const std::string& name);
 
 }  // namespace linora_pages

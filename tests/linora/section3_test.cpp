@@ -140,8 +140,7 @@ std::vector<QuizPoint> quiz_points(const ProgramRun& run) {
     for (std::size_t i = visit.begin; i < visit.end; ++i) {
         if (!is_next_step_box((*visit.log)[i])) continue;
         const Visit example{visit.log, start, i, {}};
-        for (const auto& [step, dot] : example.calls_where(
-                 [](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 15; })) {
+        for (const auto& [step, dot] : calls_where(example, [](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 15; })) {
             QuizPoint p{static_cast<int>(std::lround((dot.x1 - 704) / 44)),
                         static_cast<int>(std::lround((364 - dot.y1) / 44)), false, false};
             const int colour = dot.colour == 5 ? 3 : 5;  // the text's colour in that drill
@@ -150,7 +149,7 @@ std::vector<QuizPoint> quiz_points(const ProgramRun& run) {
                              example.begin) != std::string::npos;
             int mirrors = 0;
             for (const auto& [s, m] :
-                 example.calls_where([](const DrawCall& c) { return is_dot(c, 12, 3); })) {
+                 calls_where(example, [](const DrawCall& c) { return is_dot(c, 12, 3); })) {
                 mirrors += std::fabs(std::fabs(m.x1 - 704) - std::abs(p.x) * 44) < 0.01f &&
                            std::fabs(std::fabs(364 - m.y1) - std::abs(p.y) * 44) < 0.01f;
             }
@@ -196,7 +195,7 @@ TEST(PointQuiz, ClosingTexts) {
     ProgramRun run(choices({"3", "2"}) + kQuizKeys);
     const Visit visit = open_page(run);
     EXPECT_EQ(visit.pauses.size(), 3u);
-    const auto prompts = visit.calls_where(is_next_step_box);
+    const auto prompts = calls_where(visit, is_next_step_box);
     EXPECT_EQ(prompts.size(), 2u);
     expect_fragments(visit, {
                                 {1, 0, at(44, 30), "次の点はどれでしょう。"},
@@ -204,8 +203,7 @@ TEST(PointQuiz, ClosingTexts) {
                                 {4, 3, at(38, 550), "教科書P123 "},
                                 {4, 3, at(38, 600), "問1,問2 をしなさい。"},
                             });
-    const auto clears = visit.calls_where(
-        [](const DrawCall& c) { return same_drawing(c, filled_box_call(0, 0, 1760, 1800, 15, 15)); });
+    const auto clears = calls_where(visit, [](const DrawCall& c) { return same_drawing(c, filled_box_call(0, 0, 1760, 1800, 15, 15)); });
     EXPECT_EQ(clears.size(), 2u) << "one clear for each example, none before the closing texts";
 }
 
@@ -235,7 +233,7 @@ TEST(PointAnswers, PointsAndCoordinatesInTheirSteps) {
     std::size_t cursor = visit.begin;
     for (const Lettered& p : lettered) {
         const float px = 890 + 30.0f * p.x, py = 260 - 30.0f * p.y;
-        DrawLog expected{dot_call(px, py, 8, p.colour)};
+        DrawLog expected{circle_call(px, py, 8, p.colour, false)};
         const DrawLog label = render_text(fw::draw_text, p.colour, px - 20, py - 50, p.letter).calls;
         expected.insert(expected.end(), label.begin(), label.end());
         cursor = visit.find(expected, cursor);
@@ -261,7 +259,7 @@ TEST(CoordinatesPages, Captures) {
                                                   {choose("3") + kAnswersKeys, "section3_point_answers"}};
     for (const auto& [keys, name] : pages) {
         ProgramRun run(choose("3") + keys, true);
-        capture(run, name);
+        run.capture(std::string("linora_") + name);
     }
 }
 

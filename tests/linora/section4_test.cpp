@@ -36,7 +36,7 @@ std::vector<std::pair<int, int>> dots_per_step(const Visit& visit, float radius,
 // Every dot of a graph (radius 1) lies within the frame's vertical extent.
 void expect_lines_inside(const Visit& visit, float top, float bottom) {
     for (const auto& [step, dot] :
-         visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 1; })) {
+         calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 1; })) {
         ASSERT_TRUE(dot.y1 >= top && dot.y1 <= bottom) << rt::describe(dot);
     }
 }
@@ -159,7 +159,7 @@ TEST(PlotAnswer, PointsTakeTheInheritedWidth) {
         const Visit& visit = all.back();
         EXPECT_EQ(dots_per_step(visit, 3, 5), (std::vector<std::pair<int, int>>{{2, 11}, {3, 21}, {4, 41}}));
         for (const auto& [step, dot] : points(visit, 3, 5)) ASSERT_EQ(dot.pen.width, c.width);
-        for (const auto& [step, dot] : visit.calls_where([](const DrawCall& d) { return is_dot(d, 1, 5); })) {
+        for (const auto& [step, dot] : calls_where(visit, [](const DrawCall& d) { return is_dot(d, 1, 5); })) {
             ASSERT_EQ(step, 5);
             ASSERT_EQ(dot.pen.width, 7);
         }
@@ -189,7 +189,7 @@ TEST(PlotYMinus2x, TableLinesAndPoints) {
     EXPECT_NE(find_label(visit, "y=-2x", 5, 1096, 510, 3), std::string::npos);
     expect_lines_inside(visit, 30, 510);
     // The line y=-2x follows its last points with no key between.
-    const auto line_dots = visit.calls_where([](const DrawCall& d) { return is_dot(d, 1, 5); });
+    const auto line_dots = calls_where(visit, [](const DrawCall& d) { return is_dot(d, 1, 5); });
     ASSERT_FALSE(line_dots.empty());
     EXPECT_EQ(line_dots.front().first, 24);
 }
@@ -238,8 +238,8 @@ TEST(ThroughPoint, ExampleStepByStep) {
                                 {8, 0, same_row(), "を通る直線"},
                                 {10, 7, at(40, 550), "教科書P126 問3 をしなさい。"},
                             });
-    const std::size_t first = visit.find({dot_call(960, 550, 6, 3)}, visit.begin);
-    const std::size_t second = visit.find({dot_call(995, 200, 6, 5)}, visit.begin);
+    const std::size_t first = visit.find({circle_call(960, 550, 6, 3, false)}, visit.begin);
+    const std::size_t second = visit.find({circle_call(995, 200, 6, 5, false)}, visit.begin);
     ASSERT_NE(first, std::string::npos);
     ASSERT_NE(second, std::string::npos);
     EXPECT_EQ(visit.step_of(first), 4);
@@ -264,7 +264,7 @@ TEST(FourLines, EachLineAfterItsPoint) {
                               {640, 380, "(4)y=-ﾀ1/2ﾀx", 800, 410}};
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(answers[k].label);
-        const std::size_t point = visit.find({dot_call(answers[k].px, answers[k].py, 6, 5)}, visit.begin);
+        const std::size_t point = visit.find({circle_call(answers[k].px, answers[k].py, 6, 5, false)}, visit.begin);
         ASSERT_NE(point, std::string::npos);
         EXPECT_EQ(visit.step_of(point), 2 + 2 * k);
         EXPECT_NE(find_label(visit, answers[k].label, 3, answers[k].label_x, answers[k].label_y, 3),
@@ -404,7 +404,7 @@ TEST(IncreaseDecrease, FourPartsWithStepArrows) {
         fragments.push_back({first_step + 2, 3, at(121, part.result_y), part.result});
         fragments.push_back({first_step + 2, 5, same_row(), part.word});
         if (p > 0) {
-            const auto clears = visit.calls_where([](const DrawCall& c) {
+            const auto clears = calls_where(visit, [](const DrawCall& c) {
                 return same_drawing(c, filled_box_call(792, 0, 2112, 1300, 15, 15));
             });
             ASSERT_EQ(clears.size(), 3u);
@@ -466,7 +466,7 @@ TEST(GraphPages, Captures) {
                            "through_point", "four_lines", "increase_decrease", "summary"};
     for (int page = 1; page <= 8; ++page) {
         ProgramRun run(open_page(page), true);
-        capture(run, std::string("section4_") + names[page - 1]);
+        run.capture(std::string("linora_section4_") + names[page - 1]);
     }
 }
 

@@ -32,7 +32,7 @@ float text_end(int colour, float x, float y, const std::string& text) {
 // The dotted arcs of a visit: how many dots of radius 0.5 in colour 0 each step draws.
 std::vector<int> arc_dots_by_step(const Visit& visit, int steps) {
     std::vector<int> counts(static_cast<std::size_t>(steps) + 1, 0);
-    for (const auto& [step, dot] : visit.calls_where([](const DrawCall& c) { return is_dot(c, 0.5f, 0); })) {
+    for (const auto& [step, dot] : calls_where(visit, [](const DrawCall& c) { return is_dot(c, 0.5f, 0); })) {
         ++counts.at(static_cast<std::size_t>(step));
     }
     return counts;
@@ -185,7 +185,7 @@ TEST(ConstantEverywhere, GraphWithItsStepTriangle) {
     ASSERT_NE(axes, std::string::npos) << visit.dump_all();
     EXPECT_EQ(visit.step_of(axes), 11);
     // y = -3x shows only between y = 6 and -6.
-    const auto line = visit.calls_where([](const DrawCall& c) { return is_dot(c, 1, 3); });
+    const auto line = calls_where(visit, [](const DrawCall& c) { return is_dot(c, 1, 3); });
     ASSERT_FALSE(line.empty());
     for (const auto& [step, dot] : line) {
         ASSERT_TRUE(dot.y1 >= 130 && dot.y1 <= 610 && dot.x1 >= 1040 - 80 - 0.01f &&
@@ -198,7 +198,7 @@ TEST(ConstantEverywhere, GraphWithItsStepTriangle) {
     };
     const Mark marks[] = {
         {line_call(1080, 370, 1080, 490, 7), 11}, {line_call(1040, 490, 1080, 490, 7), 11},
-        {dot_call(1080, 490, 8, 7), 11},          {line_call(980, 190, 1020, 190, 7), 14},
+        {circle_call(1080, 490, 8, 7, false), 11},          {line_call(980, 190, 1020, 190, 7), 14},
         {line_call(1020, 190, 1020, 310, 7), 14},
     };
     for (const Mark& mark : marks) {
@@ -228,7 +228,7 @@ std::vector<Example> examples(const ProgramRun& run) {
         for (std::size_t k = start; k < i; ++k) {
             if (is_key_pause_box((*page.log)[k])) example.visit.pauses.push_back(k);
         }
-        const auto a = example.visit.calls_where([](const DrawCall& c) { return is_dot(c, 8, 5); });
+        const auto a = calls_where(example.visit, [](const DrawCall& c) { return is_dot(c, 8, 5); });
         EXPECT_EQ(a.size(), 1u);
         if (!a.empty()) {
             example.x = static_cast<int>(std::lround((a.front().second.x1 - 974) / 25));
@@ -293,7 +293,7 @@ TEST(FormulaFromGraph, RandomExamplesKeepTheirInvariants) {
         signs.insert(e.x > 0 ? 1 : -1);
         expect_worked_rows(e);
         for (const auto& [step, dot] :
-             e.visit.calls_where([](const DrawCall& c) { return is_dot(c, 1, 3); })) {
+             calls_where(e.visit, [](const DrawCall& c) { return is_dot(c, 1, 3); })) {
             ASSERT_TRUE(dot.y1 >= 90 && dot.y1 <= 590) << rt::describe(dot);
         }
     }
@@ -307,11 +307,9 @@ TEST(FormulaFromGraph, EachExampleClearsBelowTheHeading) {
     ProgramRun run(choices({"5", "3"}) + kExampleKeys + choose("") + kExampleKeys + choose("1") +
                    Keys{kAnyKey});
     const Visit visit = visit_of(run);
-    const auto clears = visit.calls_where(
-        [](const DrawCall& c) { return same_drawing(c, filled_box_call(40, 90, 2040, 1890, 15, 15)); });
+    const auto clears = calls_where(visit, [](const DrawCall& c) { return same_drawing(c, filled_box_call(40, 90, 2040, 1890, 15, 15)); });
     EXPECT_EQ(clears.size(), 2u);
-    const auto headings = visit.calls_where(
-        [](const DrawCall& c) { return same_drawing(c, filled_box_call(0, 0, 1320, 1300, 15, 15)); });
+    const auto headings = calls_where(visit, [](const DrawCall& c) { return same_drawing(c, filled_box_call(0, 0, 1320, 1300, 15, 15)); });
     EXPECT_EQ(headings.size(), 1u);
 }
 
@@ -328,7 +326,7 @@ TEST(FormulaFromGraph, EntriesThatEndTheDrill) {
         const Keys second_example = c.ends ? Keys{} : kExampleKeys + choose("1");
         ProgramRun run(choices({"5", "3"}) + kExampleKeys + choose(c.entry) + second_example + Keys{kAnyKey});
         const Visit page = visit_of(run);
-        EXPECT_EQ(page.calls_where(is_next_step_box).size(), c.ends ? 1u : 2u);
+        EXPECT_EQ(calls_where(page, is_next_step_box).size(), c.ends ? 1u : 2u);
         if (c.ends) {
             expect_fragments(page, {
                                        {8, 3, at(40, 480), "①"},
@@ -364,7 +362,7 @@ TEST(TableFormulaGraphPages, Captures) {
     };
     for (const auto& [keys, name] : pages) {
         ProgramRun run(choose("5") + keys, true);
-        capture(run, name);
+        run.capture(std::string("linora_") + name);
     }
 }
 

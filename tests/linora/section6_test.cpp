@@ -25,7 +25,7 @@ TEST(Exercises, HeadingCells) {
         const std::size_t heading =
             expect_cell(visit, visit.begin, {40, 30, 396, 46, 3, 13, 0, "P127 練習問題"}, 1);
         expect_cell(visit, heading, {476, 30, 38, 44, 4, 3, 13, page}, 1);
-        const auto cells = visit.calls_where([](const DrawCall& c) {
+        const auto cells = calls_where(visit, [](const DrawCall& c) {
             return c.kind == DrawKind::FilledBox && c.y1 == 30 && (c.fill == 13 || c.fill == 3);
         });
         ASSERT_EQ(cells.size(), 2u);
@@ -49,12 +49,12 @@ void expect_lines(const Visit& visit, const Frame& frame, std::initializer_list<
         const std::size_t label = find_label(visit, line.label, 3, line.label_x, line.label_y, 1);
         ASSERT_NE(label, std::string::npos) << visit.dump_all();
         EXPECT_EQ(visit.step_of(label), line.step);
-        const std::size_t point = visit.find({dot_call(line.point_x, line.point_y, 6, 5)}, label);
+        const std::size_t point = visit.find({circle_call(line.point_x, line.point_y, 6, 5, false)}, label);
         ASSERT_NE(point, std::string::npos);
         EXPECT_EQ(visit.step_of(point), line.step);
         EXPECT_EQ((*visit.log)[point].pen.width, 5);
     }
-    for (const auto& [step, dot] : visit.calls_where([](const DrawCall& c) { return is_dot(c, 1, 3); })) {
+    for (const auto& [step, dot] : calls_where(visit, [](const DrawCall& c) { return is_dot(c, 1, 3); })) {
         ASSERT_TRUE(dot.y1 >= frame.top && dot.y1 <= frame.bottom) << rt::describe(dot);
     }
 }
@@ -102,7 +102,7 @@ TEST(Exercises, SecondVisitDrawsTheSame) {
 TEST(Exercises, Captures) {
     for (const std::string page : {"1", "2"}) {
         ProgramRun run(open_page(page), true);
-        capture(run, "section6_exercise" + page);
+        run.capture("linora_section6_exercise" + page);
     }
 }
 

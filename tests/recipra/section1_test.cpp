@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "framework/text/plain_text.h"
 #include "tests/recipra/recipra_driver.h"
 #include "tests/support/offscreen_fixture.h"
+#include "tests/support/page_visits.h"
 
 namespace {
 
@@ -38,139 +38,14 @@ const Keys kPageKeys[] = {
 // The key pauses of each page.
 constexpr int kPagePauses[] = {22, 10, 13, 6, 3};
 
-DrawCall filled_box_call(float x1, float y1, float x2, float y2, int outline, int fill) {
-    return {.kind = DrawKind::FilledBox,
-            .x1 = x1,
-            .y1 = y1,
-            .x2 = x2,
-            .y2 = y2,
-            .colour = outline,
-            .fill = fill,
-            .filled = true};
-}
-
-DrawCall line_call(float x1, float y1, float x2, float y2, int colour) {
-    return {.kind = DrawKind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour};
-}
-
-bool is_pause_box(const DrawCall& call) {
-    return same_drawing(call, filled_box_call(96, 657, 400, 693, 13, 4));
-}
-
 bool is_dot(const DrawCall& call, int colour) {
     return call.kind == DrawKind::Circle && call.x2 == 0.5f && call.colour == colour;
 }
 
 // Recipra run from start-up: main-menu entry 1 (section 1), then the keys.
-struct ProgramRun {
-    explicit ProgramRun(const Keys& keys, bool with_page = false) : runtime(with_page) {
-        run_recipra(runtime, log, choose("1") + keys);
-    }
-    rt::OffscreenRuntime runtime;
-    DrawLog log;
+struct ProgramRun : ScriptedRun<run_recipra> {
+    explicit ProgramRun(const Keys& keys, bool with_page = false) : ScriptedRun(choose("1") + keys, with_page) {}
 };
-
-// Where the section's sub-menu line was drawn, in order.
-std::vector<std::size_t> submenu_prompts(const DrawLog& log) {
-    const DrawLog prompt = render_text(fw::draw_plain_text, 0, 16, 666, kSubmenu).calls;
-    std::vector<std::size_t> found;
-    for (std::size_t at = find_run(log, prompt); at != std::string::npos;
-         at = find_run(log, prompt, at + 1)) {
-        found.push_back(at);
-    }
-    return found;
-}
-
-// One visit of a page: the calls from the sub-menu prompt that chose it to the prompt drawn
-// over it when it ended, and the key pauses in between.
-struct Visit {
-    const DrawLog* log = nullptr;
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    std::vector<std::size_t> pauses;
-
-    // The step a call belongs to: 1 + the pauses before it.
-    int step_of(std::size_t index) const {
-        return 1 + static_cast<int>(
-                       std::count_if(pauses.begin(), pauses.end(), [&](std::size_t p) { return p < index; }));
-    }
-    std::size_t find(const DrawLog& run, std::size_t from) const {
-        const std::size_t at = find_run(*log, run, std::max(from, begin));
-        return at != std::string::npos && at + run.size() <= end ? at : std::string::npos;
-    }
-    std::string dump_all() const { return dump(*log, begin, end - begin); }
-};
-
-// The visits of a run: one per page chosen, each ended by the next prompt.
-std::vector<Visit> visits(const DrawLog& log) {
-    const std::vector<std::size_t> prompts = submenu_prompts(log);
-    std::vector<Visit> found;
-    for (std::size_t k = 0; k + 1 < prompts.size(); ++k) {
-        Visit visit{&log, prompts[k], prompts[k + 1], {}};
-        for (std::size_t i = visit.begin; i < visit.end; ++i) {
-            if (is_pause_box(log[i])) visit.pauses.push_back(i);
-        }
-        found.push_back(visit);
-    }
-    return found;
-}
-
-// The only visit of a run that opens one page and finishes it.
-Visit single_visit(const DrawLog& log) {
-    const std::vector<Visit> all = visits(log);
-    EXPECT_EQ(all.size(), 1u) << "the sub-menu line must be drawn before and after the page";
-    return all.empty() ? Visit{&log, 0, log.size(), {}} : all.front();
-}
-
-// A place of a text fragment: a position of its own, or the current row continued.
-struct Place {
-    bool same_row = false;
-    float x = 0, y = 0;  // a position of its own
-    float gap = 0;       // after the row's last fragment
-};
-Place at(float x, float y) { return {false, x, y, 0}; }
-Place same_row(float gap = 0) { return {true, 0, 0, gap}; }
-
-struct Fragment {
-    int step;
-    int colour;
-    Place place;
-    std::string text;
-};
-
-// Each fragment drawn by the formula renderer, in order, at its place, in its colour, during
-// its step. A same-row fragment starts where the text before it ended.
-void expect_fragments(const Visit& visit, const std::vector<Fragment>& fragments) {
-    std::size_t cursor = visit.begin;
-    float row_end = 0, row_y = 0;
-    for (const Fragment& fragment : fragments) {
-        const float x = fragment.place.same_row ? row_end + fragment.place.gap : fragment.place.x;
-        const float y = fragment.place.same_row ? row_y : fragment.place.y;
-        const RenderedText expected = render_text(fw::draw_text, fragment.colour, x, y, fragment.text);
-        const std::size_t found = visit.find(expected.calls, cursor);
-        if (found == std::string::npos) {
-            ADD_FAILURE() << "\"" << utf8(fragment.text) << "\" in colour " << fragment.colour << " at (" << x
-                          << "," << y << ") not drawn after call " << cursor << "; expected:\n"
-                          << dump(expected.calls) << "the page:\n"
-                          << visit.dump_all();
-            return;
-        }
-        EXPECT_EQ(visit.step_of(found), fragment.step) << "step of \"" << utf8(fragment.text) << "\"";
-        cursor = found + expected.calls.size();
-        row_end = expected.end_x;
-        row_y = y;
-    }
-}
-
-// The calls of a visit that satisfy a test, with the step of each.
-template <class Test>
-std::vector<std::pair<int, DrawCall>> calls_where(const Visit& visit, Test test) {
-    std::vector<std::pair<int, DrawCall>> found;
-    for (std::size_t i = visit.begin; i < visit.end; ++i) {
-        if (test((*visit.log)[i])) found.emplace_back(visit.step_of(i), (*visit.log)[i]);
-    }
-    return found;
-}
 
 // How many calls of each step satisfy a test (index 0 unused).
 template <class Test>
@@ -209,7 +84,7 @@ TEST(Section1Pages, EachPageTakesItsKeysAndEndsUnderTheSubmenu) {
     for (int page = 1; page <= 5; ++page) {
         SCOPED_TRACE("page " + std::to_string(page));
         ProgramRun run(choose(std::to_string(page)) + kPageKeys[page - 1]);
-        const Visit visit = single_visit(run.log);
+        const Visit visit = single_visit(run.log, kSubmenu);
         EXPECT_EQ(visit.pauses.size(), static_cast<std::size_t>(kPagePauses[page - 1]));
         // The page drew after its last pause, and nothing cleared it before the prompt.
         ASSERT_FALSE(visit.pauses.empty());
@@ -230,7 +105,7 @@ TEST(Section1Pages, EachPageTakesItsKeysAndEndsUnderTheSubmenu) {
 // P128: the sentence rows, the table, the questions and the definition, step by step.
 TEST(Section1Pages, Area6PageTexts) {
     ProgramRun run(choose("1") + kPageKeys[0]);
-    const Visit visit = single_visit(run.log);
+    const Visit visit = single_visit(run.log, kSubmenu);
     expect_fragments(visit, {
                                 {1, 7, at(40, 30), "面積が6cm^2の長方形をつくろう！ "},
                                 {2, 0, at(40, 80), "横の長さを"},
@@ -265,7 +140,7 @@ TEST(Section1Pages, Area6PageTexts) {
 // rectangle: 6, 3, 2, 1.5, 1.2, 1.
 TEST(Section1Pages, Area6PageTableRevealsEachValueAfterItsRectangle) {
     ProgramRun run(choose("1") + kPageKeys[0]);
-    const Visit visit = single_visit(run.log);
+    const Visit visit = single_visit(run.log, kSubmenu);
     std::size_t cursor = expect_value_cell(visit, visit.begin, 40, 190, 60, 15, 0, "x", 2);
     for (int k = 1; k <= 6; ++k) {
         cursor =
@@ -311,7 +186,7 @@ TEST(Section1Pages, Area6PageTableRevealsEachValueAfterItsRectangle) {
 // the right part are cleared from x = 640.
 TEST(Section1Pages, Area6PageFigureMarks) {
     ProgramRun run(choose("1") + kPageKeys[0]);
-    const Visit visit = single_visit(run.log);
+    const Visit visit = single_visit(run.log, kSubmenu);
     const std::vector<int> black_dots =
         count_by_step(visit, 23, [](const DrawCall& c) { return is_dot(c, 0); });
     const std::vector<int> marked_dots =
@@ -341,7 +216,7 @@ TEST(Section1Pages, Area6PageFigureMarks) {
 // the definition, the last item without a pause.
 TEST(Section1Pages, PropertiesPage) {
     ProgramRun run(choose("2") + kPageKeys[1]);
-    const Visit visit = single_visit(run.log);
+    const Visit visit = single_visit(run.log, kSubmenu);
     const RenderedText heading = render_text(fw::draw_text, 7, 40, 30, "y=ﾀ6/xﾀ");
     const float header_x = heading.end_x + 30;
     std::size_t cursor = expect_value_cell(visit, visit.begin, header_x, 30, 60, 15, 0, "x", 1);
@@ -392,7 +267,7 @@ TEST(Section1Pages, PropertiesPage) {
 // Q1: each label alone for a key, then its mark; the constants of ② and ④ one key later.
 TEST(Section1Pages, FormulaQuizPage) {
     ProgramRun run(choose("3") + kPageKeys[2]);
-    const Visit visit = single_visit(run.log);
+    const Visit visit = single_visit(run.log, kSubmenu);
     expect_fragments(visit,
                      {
                          {1, 3, at(40, 30), "Q1 yがxに反比例するのはどれですか。比例定数も答えなさい。"},
@@ -469,7 +344,7 @@ TEST(Section1Pages, Area18RectangleFollowsTheArrows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramRun run(choose("4") + Keys{kAnyKey} + c.moves + Keys{rt::kEnterKey} + repeat(kAnyKey, 5));
-        const Visit visit = single_visit(run.log);
+        const Visit visit = single_visit(run.log, kSubmenu);
         EXPECT_EQ(visit.pauses.size(), 6u);
         const std::vector<std::size_t> drawings = rectangle_drawings(visit);
         ASSERT_EQ(drawings.size(), static_cast<std::size_t>(c.drawings));
@@ -494,7 +369,7 @@ TEST(Section1Pages, Area18RectangleFollowsTheArrows) {
 // Q2: the grid of set-up, the question and the reasoning after the exploration.
 TEST(Section1Pages, Area18PageTexts) {
     ProgramRun run(choose("4") + Keys{kAnyKey, rt::kRightKey, rt::kEnterKey} + repeat(kAnyKey, 5));
-    const Visit visit = single_visit(run.log);
+    const Visit visit = single_visit(run.log, kSubmenu);
     expect_fragments(visit,
                      {
                          {1, 3, at(40, 30), "Q2 次の場合yはxに反比例しますか。また、比例定数も答えなさい。"},
@@ -527,7 +402,7 @@ TEST(Section1Pages, Area18PageStartsAtWidth6OnEveryVisit) {
     const Keys page = choose("4") + Keys{kAnyKey};
     const Keys finish = Keys{rt::kEnterKey} + repeat(kAnyKey, 5);
     ProgramRun run(page + repeat(rt::kLeftKey, 3) + finish + page + finish);
-    const std::vector<Visit> all = visits(run.log);
+    const std::vector<Visit> all = visits(run.log, kSubmenu);
     ASSERT_EQ(all.size(), 2u);
     const std::vector<std::size_t> drawings = rectangle_drawings(all[1]);
     ASSERT_EQ(drawings.size(), 1u);
@@ -538,7 +413,7 @@ TEST(Section1Pages, Area18PageStartsAtWidth6OnEveryVisit) {
 // figure drew; no key pause at the end.
 TEST(Section1Pages, Exercise1PageTexts) {
     ProgramRun run(choose("5") + kPageKeys[4]);
-    const Visit visit = single_visit(run.log);
+    const Visit visit = single_visit(run.log, kSubmenu);
     expect_fragments(visit, {
                                 {1, 3, at(40, 30), "問1 解答"},
                                 {2, 0, at(40, 100), "(1) "},
@@ -564,7 +439,7 @@ TEST(Section1Pages, Exercise1TriangleDrawsOnlyItsOwnPoints) {
                          choose("1") + kPageKeys[0] + choose("5") + kPageKeys[4]};
     for (const Keys& keys : runs) {
         ProgramRun run(keys);
-        const std::vector<Visit> all = visits(run.log);
+        const std::vector<Visit> all = visits(run.log, kSubmenu);
         ASSERT_FALSE(all.empty());
         const Visit& visit = all.back();
         const auto lines =
@@ -614,7 +489,7 @@ TEST(Section1Pages, SecondVisitDrawsTheSamePages) {
         }
     }
     ProgramRun run(keys);
-    const std::vector<Visit> all = visits(run.log);
+    const std::vector<Visit> all = visits(run.log, kSubmenu);
     ASSERT_EQ(all.size(), 10u);
     for (int page = 1; page <= 5; ++page) {
         SCOPED_TRACE("page " + std::to_string(page));
@@ -648,17 +523,17 @@ TEST(Section1Shell, AimAndSubmenu) {
     const std::size_t b = find_run(run.log, first.calls, a);
     const std::size_t c = find_run(run.log, second.calls, b);
     ASSERT_NE(c, std::string::npos) << dump(run.log);
-    const std::vector<std::size_t> prompts = submenu_prompts(run.log);
+    const std::vector<std::size_t> prompts = submenu_prompts(run.log, kSubmenu);
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_GT(prompts.front(), c);
-    EXPECT_EQ(std::count_if(run.log.begin() + static_cast<long>(c), run.log.end(), is_pause_box), 0);
+    EXPECT_EQ(std::count_if(run.log.begin() + static_cast<long>(c), run.log.end(), is_key_pause_box), 0);
 }
 
 // Entries outside 1 to 6 ask again over the same page; 6 goes back to the main menu, whose
 // entry 1 shows the aim again.
 TEST(Section1Shell, OutOfRangeAsksAgainAndSixLeaves) {
     ProgramRun run(choose("7") + choose("0") + choose("-1") + choose("6") + choose("1"));
-    EXPECT_EQ(submenu_prompts(run.log).size(), 5u) << "three refused entries, then the section anew";
+    EXPECT_EQ(submenu_prompts(run.log, kSubmenu).size(), 5u) << "three refused entries, then the section anew";
     const RenderedText heading = render_text(fw::draw_text, 3, 44, 240, "<めあて>");
     const std::size_t first = find_run(run.log, heading.calls);
     ASSERT_NE(first, std::string::npos);
@@ -677,14 +552,11 @@ TEST(Section1Shell, FractionChoosesByItsValue) {
 TEST(Section1Pages, CapturesOfFinishedPages) {
     const char* names[] = {"area6_rectangles", "properties", "formula_quiz", "area18_rectangle",
                            "exercise1_answers"};
-    std::filesystem::create_directories(CAPTURE_DIR);
     for (int page = 1; page <= 5; ++page) {
         Keys keys = kPageKeys[page - 1];
         if (page == 4) keys.insert(keys.begin() + 1, {rt::kRightKey, rt::kRightKey});
         ProgramRun run(choose(std::to_string(page)) + keys, true);
-        const std::string path = std::string(CAPTURE_DIR) + "/recipra_section1_" + names[page - 1] + ".png";
-        ASSERT_NE(run.runtime.page(), nullptr);
-        EXPECT_TRUE(run.runtime.page()->write_png(path)) << path;
+        run.capture(std::string("recipra_section1_") + names[page - 1]);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "tests/support/offscreen_fixture.h"
 
-#include <filesystem>
 #include <sstream>
 
 #include "framework/globals.h"
 #include "framework/runtime/text_encoding.h"
+#include "tests/support/program_driver.h"
 
 namespace testing_support {
 
@@ -38,12 +38,7 @@ std::string OffscreenTest::log_dump() const {
     return out.str();
 }
 
-std::string OffscreenTest::capture(const std::string& name) {
-    std::filesystem::create_directories(CAPTURE_DIR);
-    const std::string path = std::string(CAPTURE_DIR) + "/" + name + ".png";
-    EXPECT_TRUE(runtime_.page() && runtime_.page()->write_png(path)) << path;
-    return path;
-}
+std::string OffscreenTest::capture(const std::string& name) { return write_capture(runtime_, name); }
 
 std::string utf8(const std::string& cp932) { return rt::cp932_to_utf8(cp932); }
 

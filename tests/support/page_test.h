@@ -10,9 +10,6 @@
 
 namespace testing_support {
 
-// Starts a program with every global reset and plays the keys (run_recipra, run_linora, ...).
-using ProgramRunner = int (*)(rt::OffscreenRuntime& runtime, rt::DrawLog& log, const Keys& keys);
-
 class ProgramPageTest : public OffscreenTest {
 protected:
     // `program` names the captures: <program>_<capture name>.

@@ -1,5 +1,7 @@
 #include "tests/support/page_visits.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,8 +32,6 @@ DrawCall circle_call(float x, float y, float r, int colour, bool filled) {
     return {.kind = DrawKind::Circle, .x1 = x, .y1 = y, .x2 = r, .colour = colour, .fill = filled ? colour : -1,
             .filled = filled};
 }
-
-bool is_pause_box(const DrawCall& call) { return same_drawing(call, filled_box_call(96, 657, 400, 693, 13, 4)); }
 
 int Visit::step_of(std::size_t index) const {
     return 1 + static_cast<int>(std::count_if(pauses.begin(), pauses.end(), [&](std::size_t p) { return p < index; }));
@@ -69,27 +69,38 @@ int Visit::count(const DrawLog& run) const {
 
 std::string Visit::dump_all() const { return dump(*log, begin, end - begin); }
 
-std::vector<Visit> visits(const DrawLog& log, const std::string& submenu) {
+std::vector<std::size_t> submenu_prompts(const DrawLog& log, const std::string& submenu) {
     const DrawLog prompt = render_text(fw::draw_plain_text, 0, 16, 666, submenu).calls;
     std::vector<std::size_t> prompts;
     for (std::size_t at = find_run(log, prompt); at != std::string::npos; at = find_run(log, prompt, at + 1)) {
         prompts.push_back(at);
     }
+    return prompts;
+}
+
+std::vector<Visit> visits(const DrawLog& log, const std::string& submenu) {
+    const std::vector<std::size_t> prompts = submenu_prompts(log, submenu);
     std::vector<Visit> found;
     for (std::size_t k = 0; k + 1 < prompts.size(); ++k) {
         Visit visit{&log, prompts[k], prompts[k + 1], {}};
         for (std::size_t i = visit.begin; i < visit.end; ++i) {
-            if (is_pause_box(log[i])) visit.pauses.push_back(i);
+            if (is_key_pause_box(log[i])) visit.pauses.push_back(i);
         }
         found.push_back(visit);
     }
     return found;
 }
 
-void expect_fragments(const Visit& visit, const std::vector<Fragment>& fragments) {
+Visit single_visit(const DrawLog& log, const std::string& submenu) {
+    const std::vector<Visit> all = visits(log, submenu);
+    EXPECT_EQ(all.size(), 1u) << "the sub-menu line must be drawn before and after the page";
+    return all.empty() ? Visit{&log, 0, log.size(), {}} : all.front();
+}
+
+void expect_fragments(const Visit& visit, const std::vector<TextFragment>& fragments) {
     std::size_t cursor = visit.begin;
     float row_end = 0, row_y = 0;
-    for (const Fragment& fragment : fragments) {
+    for (const TextFragment& fragment : fragments) {
         const float x = fragment.place.same_row ? row_end + fragment.place.gap : fragment.place.x;
         const float y = fragment.place.same_row ? row_y : fragment.place.y;
         const RenderedText expected = render_text(fw::draw_text, fragment.colour, x, y, fragment.text);

@@ -6,12 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/page_model.h"
 #include "tests/support/program_driver.h"
 
 namespace testing_support {
-
-// Whether a call is the box of the "any key" pause.
-bool is_pause_box(const rt::DrawCall& call);
 
 struct Visit {
     const rt::DrawLog* log = nullptr;
@@ -31,9 +29,13 @@ struct Visit {
     std::string dump_all() const;
 };
 
+// Where the sub-menu line `submenu` was drawn, in order.
+std::vector<std::size_t> submenu_prompts(const rt::DrawLog& log, const std::string& submenu);
 // The visits of a run: one per page chosen from the sub-menu whose prompt (drawn by the
 // framework's plain-text routine at (16, 666) in colour 0) is `submenu`.
 std::vector<Visit> visits(const rt::DrawLog& log, const std::string& submenu);
+// The only visit of a run that opens one page and finishes it.
+Visit single_visit(const rt::DrawLog& log, const std::string& submenu);
 
 // A place of a text fragment: a position of its own, or the current row continued.
 struct Place {
@@ -44,7 +46,7 @@ struct Place {
 inline Place at(float x, float y) { return {false, x, y, 0}; }
 inline Place same_row(float gap = 0) { return {true, 0, 0, gap}; }
 
-struct Fragment {
+struct TextFragment {
     int step;
     int colour;
     Place place;
@@ -53,7 +55,7 @@ struct Fragment {
 
 // Each fragment drawn by the formula renderer, in order, at its place, in its colour, during
 // its step. A same-row fragment starts where the text before it ended.
-void expect_fragments(const Visit& visit, const std::vector<Fragment>& fragments);
+void expect_fragments(const Visit& visit, const std::vector<TextFragment>& fragments);
 
 // The calls of a visit that satisfy a test, with the step of each.
 template <class Test>

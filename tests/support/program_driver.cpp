@@ -1,9 +1,13 @@
 #include "tests/support/program_driver.h"
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <sstream>
 
 #include "framework/figures/figure_globals.h"
 #include "framework/globals.h"
+#include "framework/runtime/page.h"
 #include "framework/runtime/runtime.h"
 
 namespace testing_support {
@@ -89,6 +93,13 @@ std::string dump(const rt::DrawLog& log, std::size_t from, std::size_t count) {
         out << "  [" << k << "] " << rt::describe(log[k]) << "\n";
     }
     return out.str();
+}
+
+std::string write_capture(rt::OffscreenRuntime& runtime, const std::string& name) {
+    std::filesystem::create_directories(CAPTURE_DIR);
+    const std::string path = std::string(CAPTURE_DIR) + "/" + name + ".png";
+    EXPECT_TRUE(runtime.page() && runtime.page()->write_png(path)) << path;
+    return path;
 }
 
 }  // namespace testing_support

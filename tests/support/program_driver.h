@@ -30,6 +30,25 @@ Keys operator+(Keys first, const Keys& second);
 int run_program(const fw::ProgramSetup& setup, fw::Routine reset_own_globals,
                 rt::OffscreenRuntime& runtime, rt::DrawLog& log, const Keys& keys);
 
+// One program's run_program with its setup and globals (run_recipra, run_linora, ...).
+using ProgramRunner = int (*)(rt::OffscreenRuntime& runtime, rt::DrawLog& log, const Keys& keys);
+
+// Writes the page of `runtime` to CAPTURE_DIR/name.png and returns the path.
+std::string write_capture(rt::OffscreenRuntime& runtime, const std::string& name);
+
+// A run of the program from start-up with the keys; with_page paints a page for captures.
+template <ProgramRunner runner>
+struct ScriptedRun {
+    explicit ScriptedRun(const Keys& keys, bool with_page = false) : runtime(with_page) {
+        status = runner(runtime, log, keys);
+    }
+    void capture(const std::string& name) { write_capture(runtime, name); }
+
+    rt::OffscreenRuntime runtime;
+    rt::DrawLog log;
+    int status = -1;
+};
+
 // --- Texts in the log ----------------------------------------------------------------------
 using TextRoutine = void (*)();  // fw::draw_text or fw::draw_plain_text
 
