@@ -15,6 +15,7 @@
 
 #include "framework/runtime/offscreen_runtime.h"
 #include "tests/recipra/section_page_test.h"
+#include "tests/support/second_visits.h"
 #include "tests/recipra/recipra_driver.h"
 #include "tests/support/offscreen_fixture.h"
 
@@ -606,12 +607,6 @@ TEST_F(Section2Test, PracticeAnswers) {
 
 // ---- Both sections twice in one run --------------------------------------------------------
 
-struct PageKeys {
-    std::string entry;
-    Keys keys;
-    bool random;
-};
-
 // Every page of sections 1 and 2 with keys that take it to its end: more pause keys than any
 // page needs (the sub-menu's answer field ignores the rest), Enter to end the exploration of
 // the area-18 rectangle, and the answer 1 at each next-step prompt of the drill.
@@ -627,36 +622,19 @@ const std::vector<PageKeys> kSection2Pages = {
 };
 
 TEST_F(Section2Test, EveryPageOfBothSectionsDrawsTheSameOnItsSecondVisit) {
-    Keys keys;
-    std::vector<std::string> visited;  // "section.entry" for each sub-menu prompt in turn
-    for (int round = 0; round < 2; ++round) {
-        for (const auto& [section, pages, leave] :
-             {std::tuple{"1", &kSection1Pages, "6"}, std::tuple{"2", &kSection2Pages, "8"}}) {
-            keys = keys + choose(section);
-            for (const PageKeys& page : *pages) {
-                keys = keys + choose(page.entry) + page.keys;
-                visited.push_back(std::string(section) + "." + page.entry + (page.random ? " random" : ""));
-            }
-            keys = keys + choose(leave);
-            visited.push_back("leave");
-        }
-    }
-    run(keys);
-    ASSERT_EQ(submenu_starts(log_).size(), visited.size()) << "every page was reached and ended; the run ended with\n" << dump({log_.end() - std::min<long>(40, static_cast<long>(log_.size())), log_.end()});
-    const std::size_t half = visited.size() / 2;
-    for (std::size_t k = 0; k < half; ++k) {
-        if (visited[k] == "leave" || visited[k].ends_with("random")) continue;
-        SCOPED_TRACE("page " + visited[k]);
+    const TwoRounds rounds = two_rounds({{"1", &kSection1Pages, "6"}, {"2", &kSection2Pages, "8"}});
+    run(rounds.keys);
+    ASSERT_EQ(submenu_starts(log_).size(), rounds.visited.size())
+        << "every page was reached and ended; the run ended with\n"
+        << dump({log_.end() - std::min<long>(40, static_cast<long>(log_.size())), log_.end()});
+    for (std::size_t k = 0; k < rounds.visited.size() / 2; ++k) {
+        if (!rounds.pages[k] || rounds.pages[k]->random) continue;
         const PageVisit first = page_after_prompt(log_, k);
-        const PageVisit second = page_after_prompt(log_, k + half);
-        ASSERT_FALSE(first.calls.empty());
+        ASSERT_FALSE(first.calls.empty()) << rounds.visited[k];
         EXPECT_TRUE(is_box(first.calls.front(), 0, 0, first.calls.front().x2, first.calls.front().y2, 15, 15))
-            << "the page starts from its own clear";
-        ASSERT_EQ(first.calls.size(), second.calls.size());
-        for (std::size_t i = 0; i < first.calls.size(); ++i) {
-            ASSERT_EQ(as_drawn(first.calls[i]), as_drawn(second.calls[i])) << "call " << i;
-        }
+            << rounds.visited[k] << ": the page starts from its own clear";
     }
+    expect_second_round_same(log_, rounds);
 }
 
 }  // namespace
