@@ -1,5 +1,5 @@
 #pragma once
-// A fixture for linora's page tests.
+// Fixtures for linora's page tests.
 #include <string>
 
 #include "tests/linora/linora_driver.h"
@@ -11,7 +11,12 @@ inline const std::string kAnyKey = "z";  // ends a key pause; ignored by the ans
 
 class LinoraPageTest : public ProgramPageTest {
 protected:
-    LinoraPageTest() : ProgramPageTest(run_linora, "linora") {}
+    LinoraPageTest() : ProgramPageTest(run_linora) {}
+};
+
+class LinoraSectionTest : public SectionPageTest {
+protected:
+    explicit LinoraSectionTest(int section) : SectionPageTest(run_linora, "linora", section) {}
 };
 
 }  // namespace linora_testing

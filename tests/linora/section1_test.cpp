@@ -14,22 +14,10 @@ namespace {
 
 using namespace linora_testing;
 
-class Section1Test : public LinoraPageTest {
+class Section1Test : public LinoraSectionTest {
 protected:
-    PageVisit visit(int entry, const Keys& keys, const std::string& capture_name) {
-        return visit_page(1, entry, keys, "section1_" + capture_name);
-    }
+    Section1Test() : LinoraSectionTest(1) {}
 };
-
-template <class Predicate>
-int count_calls(const std::vector<DrawCall>& calls, Predicate predicate) {
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(), predicate));
-}
-
-bool is_line(const DrawCall& c, float x1, float y1, float x2, float y2, int colour) {
-    return c.kind == DrawKind::Line && c.colour == colour && near(c.x1, x1) && near(c.y1, y1) && near(c.x2, x2) &&
-           near(c.y2, y2);
-}
 
 // ---- The summary rows shared by the definition page and section 2's summary ----------------
 
@@ -150,7 +138,7 @@ PageModel incense_model() {
 const Keys kIncenseKeys = repeat(kAnyKey, 1) + choose("1") + repeat(kAnyKey, 53);
 
 TEST_F(Section1Test, IncensePage) {
-    const PageVisit page = visit(1, kIncenseKeys, "1_incense");
+    const PageVisit page = visit_page(1, kIncenseKeys, "1_incense");
     const PageModel model = incense_model();
     ASSERT_EQ(model.ends, "WN" + std::string(53, 'W'));
     expect_page(page, model);
@@ -245,7 +233,7 @@ TEST_F(Section1Test, CapturesOfTheIncenseFigure) {
 // ---- The definition page -------------------------------------------------------------------
 
 TEST_F(Section1Test, DefinitionPage) {
-    const PageVisit page = visit(2, repeat(kAnyKey, 10), "2_definition");
+    const PageVisit page = visit_page(2, repeat(kAnyKey, 10), "2_definition");
     PageModel model;
     model.at(7, 40, 30, "y=3x");
     model.cell(40, 90, 60, 0, "x");
@@ -294,7 +282,7 @@ TEST_F(Section1Test, DefinitionPage) {
 // ---- Question 1 ------------------------------------------------------------------------------
 
 TEST_F(Section1Test, FormulaChoicePage) {
-    const PageVisit page = visit(3, repeat(kAnyKey, 14), "3_formula_choice");
+    const PageVisit page = visit_page(3, repeat(kAnyKey, 14), "3_formula_choice");
     PageModel model;
     model.at(3, 40, 30, "Q1 yがxに比例するのはどれですか。比例定数も答えなさい。");
     model.row(0, 70, "①y=5x ,②y=ﾀ3/xﾀ ,③ﾀy/xﾀ=2 ,④y=ﾀx/2ﾀ ,⑤y=3x^2");
@@ -326,7 +314,7 @@ TEST_F(Section1Test, FormulaChoicePage) {
 // ---- Question 2 ------------------------------------------------------------------------------
 
 TEST_F(Section1Test, RectangleAreaPage) {
-    const PageVisit page = visit(4, repeat(kAnyKey, 4), "4_rectangle_area");
+    const PageVisit page = visit_page(4, repeat(kAnyKey, 4), "4_rectangle_area");
     PageModel model;
     model.label(3, 1040 - text_advance("xcm") / 2, 146, "xcm");
     model.label(3, 900 - text_advance("4cm"), 248, "4cm");
@@ -419,7 +407,7 @@ void expect_area_triangle(const PageVisit& page) {
 }
 
 TEST_F(Section1Test, AreaAnswersPage) {
-    const PageVisit page = visit(5, repeat(kAnyKey, 3), "5_area_answers");
+    const PageVisit page = visit_page(5, repeat(kAnyKey, 3), "5_area_answers");
     const PageModel model = area_answers_model();
     ASSERT_EQ(model.ends, "WWW");
     expect_page(page, model);

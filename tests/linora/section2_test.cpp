@@ -17,22 +17,10 @@ namespace {
 
 using namespace linora_testing;
 
-class Section2Test : public LinoraPageTest {
+class Section2Test : public LinoraSectionTest {
 protected:
-    PageVisit visit(int entry, const Keys& keys, const std::string& capture_name) {
-        return visit_page(2, entry, keys, "section2_" + capture_name);
-    }
+    Section2Test() : LinoraSectionTest(2) {}
 };
-
-template <class Predicate>
-int count_calls(const std::vector<DrawCall>& calls, Predicate predicate) {
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(), predicate));
-}
-
-bool is_outline(const DrawCall& c, float x1, float y1, float x2, float y2, int colour) {
-    return c.kind == DrawKind::Box && c.colour == colour && near(c.x1, x1) && near(c.y1, y1) && near(c.x2, x2) &&
-           near(c.y2, y2);
-}
 
 bool same_points(const std::vector<rt::Point>& drawn, const std::vector<rt::Point>& expected) {
     return drawn.size() == expected.size() &&
@@ -120,7 +108,7 @@ void add_two_properties(PageModel& model) {
 }
 
 TEST_F(Section2Test, TankExamplePage) {
-    const PageVisit page = visit(1, repeat(kAnyKey, 31), "1_tank");
+    const PageVisit page = visit_page(1, repeat(kAnyKey, 31), "1_tank");
     PageModel model = tank_model();
     add_two_properties(model);
     model.key();
@@ -156,7 +144,7 @@ TEST_F(Section2Test, TankExamplePage) {
 // to frame 50, then 11 above the reference level with the stream.
 TEST_F(Section2Test, TankAnimationFrames) {
     const double start = runtime_.clock_seconds();
-    const PageVisit page = visit(1, repeat(kAnyKey, 31), "");
+    const PageVisit page = visit_page(1, repeat(kAnyKey, 31), "");
     EXPECT_NEAR(runtime_.clock_seconds() - start, 100 * 10 * 0.01, 1e-6);
     const std::vector<DrawCall> frames = page.step(2);
     int frame = 0;
@@ -193,7 +181,7 @@ TEST_F(Section2Test, TankAnimationFrames) {
 // ---- Question 2: y = -2x -------------------------------------------------------------------
 
 TEST_F(Section2Test, NegativeConstantAnswerPage) {
-    const PageVisit page = visit(2, repeat(kAnyKey, 15), "2_negative_constant");
+    const PageVisit page = visit_page(2, repeat(kAnyKey, 15), "2_negative_constant");
     PageModel model;
     model.at(3, 40, 30, "問2 解答");
     model.same(3, "  y=-2x ", 30);
@@ -228,7 +216,7 @@ TEST_F(Section2Test, NegativeConstantAnswerPage) {
 // ---- Summary -------------------------------------------------------------------------------
 
 TEST_F(Section2Test, PropertiesSummaryPage) {
-    const PageVisit page = visit(3, repeat(kAnyKey, 6), "3_summary");
+    const PageVisit page = visit_page(3, repeat(kAnyKey, 6), "3_summary");
     PageModel model;
     model.row(5, 50, "<比例の関係とその性質>");
     model.key();
@@ -271,7 +259,7 @@ TEST_F(Section2Test, PropertiesSummaryPage) {
 // ---- Explain: which table ------------------------------------------------------------------
 
 TEST_F(Section2Test, WhichIsProportionalPage) {
-    const PageVisit page = visit(4, repeat(kAnyKey, 5), "4_which_is_proportional");
+    const PageVisit page = visit_page(4, repeat(kAnyKey, 5), "4_which_is_proportional");
     PageModel model;
     model.at(3, 40, 30, "どちらが比例の関係？ 理由は？");
     model.at(3, 40, 90, "(ア)");
@@ -439,7 +427,7 @@ TEST_F(Section2Test, DrillInvariantsOverManyExamples) {
 // ---- Question 3 ----------------------------------------------------------------------------
 
 TEST_F(Section2Test, FindConstantAnswersPage) {
-    const PageVisit page = visit(6, repeat(kAnyKey, 2), "6_find_constant_answers");
+    const PageVisit page = visit_page(6, repeat(kAnyKey, 2), "6_find_constant_answers");
     PageModel model;
     model.B1 = 67;
     model.at(3, 40, 30, "問3 解答");
@@ -535,7 +523,7 @@ void expect_parallelogram(const std::vector<DrawCall>& figure) {
 }
 
 TEST_F(Section2Test, ExerciseAnswersPage) {
-    const PageVisit page = visit(7, repeat(kAnyKey, 4), "7_exercise_answers");
+    const PageVisit page = visit_page(7, repeat(kAnyKey, 4), "7_exercise_answers");
     expect_page(page, exercise_answers_model());
     expect_submenu_over_finished_page(page);
     expect_parallelogram(page.step(1));

@@ -30,9 +30,9 @@ const std::string kAnyKey = "z";  // ends a key pause; ignored by the answer fie
 
 const std::string kSubmenuAsDrawn = "①例１　②問２　③まとめ　④説明しよう　⑤例題１　⑥問３　⑦練習問題　⑧終了";
 
-class Section2Test : public SectionPageTest {
+class Section2Test : public RecipraSectionTest {
 protected:
-    Section2Test() : SectionPageTest(2) {}
+    Section2Test() : RecipraSectionTest(2) {}
 };
 
 // ---- The section's aim screen and sub-menu -------------------------------------------------

@@ -19,9 +19,9 @@ using testing_support::utf8;
 const std::string kAnyKey = "z";  // ends a key pause; ignored by the answer field
 const CellStyle kPlainCell = {3, 15, 50};
 
-class Section4Test : public SectionPageTest {
+class Section4Test : public RecipraSectionTest {
 protected:
-    Section4Test() : SectionPageTest(4) {}
+    Section4Test() : RecipraSectionTest(4) {}
 };
 
 // The table of y = 12/x: header "x"/"y" and "…" 58 wide at 40 and 98, value columns 90 wide

@@ -16,9 +16,9 @@ using namespace recipra_testing;
 const std::string kAnyKey = "z";  // ends a key pause; ignored by the answer field
 const Axes kPracticeAxes = {760, 310, 40, 7, true};
 
-class Section5Test : public SectionPageTest {
+class Section5Test : public RecipraSectionTest {
 protected:
-    Section5Test() : SectionPageTest(5) {}
+    Section5Test() : RecipraSectionTest(5) {}
 };
 
 // The title cell and the page's number beside it, and the axes.

@@ -16,9 +16,9 @@ using namespace recipra_testing;
 
 const std::string kAnyKey = "z";  // ends a key pause; ignored by the answer field
 
-class Section6Test : public SectionPageTest {
+class Section6Test : public RecipraSectionTest {
 protected:
-    Section6Test() : SectionPageTest(6) {}
+    Section6Test() : RecipraSectionTest(6) {}
 };
 
 // A table of 44-wide cells from x = 44: "x", "…", 0 to 3, "…" at `top`, and the y row below.

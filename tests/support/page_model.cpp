@@ -168,9 +168,25 @@ bool same_mark(const DrawCall& call, const DrawCall& mark, int colour) {
     return call.text == mark.text;
 }
 
+namespace {
+
+bool same_corners(const DrawCall& call, float x1, float y1, float x2, float y2) {
+    return near(call.x1, x1) && near(call.y1, y1) && near(call.x2, x2) && near(call.y2, y2);
+}
+
+}  // namespace
+
 bool is_box(const DrawCall& call, float x1, float y1, float x2, float y2, int outline, int fill) {
-    return call.kind == DrawKind::FilledBox && near(call.x1, x1) && near(call.y1, y1) && near(call.x2, x2) &&
-           near(call.y2, y2) && call.colour == outline && call.fill == fill;
+    return call.kind == DrawKind::FilledBox && same_corners(call, x1, y1, x2, y2) && call.colour == outline &&
+           call.fill == fill;
+}
+
+bool is_outline(const DrawCall& call, float x1, float y1, float x2, float y2, int colour) {
+    return call.kind == DrawKind::Box && call.colour == colour && same_corners(call, x1, y1, x2, y2);
+}
+
+bool is_line(const DrawCall& call, float x1, float y1, float x2, float y2, int colour) {
+    return call.kind == DrawKind::Line && call.colour == colour && same_corners(call, x1, y1, x2, y2);
 }
 
 bool is_key_pause_box(const DrawCall& call) { return is_box(call, 96, 657, 400, 693, 13, 4); }
@@ -304,16 +320,11 @@ void expect_submenu_over_finished_page(const PageVisit& visit) {
 
 namespace {
 
-bool is_line(const DrawCall& call, float x1, float y1, float x2, float y2, int colour, float width) {
-    return call.kind == DrawKind::Line && near(call.x1, x1) && near(call.y1, y1) && near(call.x2, x2) &&
-           near(call.y2, y2) && call.colour == colour && call.pen.width == width;
-}
-
 int count_lines(const std::vector<DrawCall>& calls, float x1, float y1, float x2, float y2, int colour,
                 float width) {
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const DrawCall& call) {
-        return is_line(call, x1, y1, x2, y2, colour, width);
-    }));
+    return count_calls(calls, [&](const DrawCall& call) {
+        return is_line(call, x1, y1, x2, y2, colour) && call.pen.width == width;
+    });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 //
 // Text positions follow the glyph renderer: 27 for a half-width character, 34 for a full-width
 // one, 32 for "=", the wider part of a stacked fraction at 32 and 38 per character.
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -36,6 +37,9 @@ bool same_mark(const DrawCall& call, const DrawCall& mark, int colour);
 // ---- Calls of the shell -------------------------------------------------------------------
 
 bool is_box(const DrawCall& call, float x1, float y1, float x2, float y2, int outline, int fill);
+// An unfilled box and a line between two corners, in `colour`, in any pen width.
+bool is_outline(const DrawCall& call, float x1, float y1, float x2, float y2, int colour);
+bool is_line(const DrawCall& call, float x1, float y1, float x2, float y2, int colour);
 bool is_key_pause_box(const DrawCall& call);
 bool is_next_step_box(const DrawCall& call);
 bool is_bottom_strip_erase(const DrawCall& call);
@@ -43,6 +47,12 @@ bool is_bottom_strip_erase(const DrawCall& call);
 bool is_submenu_start(const DrawCall& call);
 // Texts of the page itself, above the prompts of the bottom strip.
 bool is_page_text(const DrawCall& call);
+
+// The calls that satisfy a test.
+template <class Predicate>
+int count_calls(const std::vector<DrawCall>& calls, Predicate predicate) {
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(), predicate));
+}
 
 // ---- Graphs ------------------------------------------------------------------------------
 

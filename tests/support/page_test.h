@@ -1,6 +1,6 @@
 #pragma once
-// A fixture for page tests: runs a program from start-up with scripted keys on a painted
-// offscreen page and cuts one page visit out of the log.
+// Fixtures for page tests: run a program from start-up with scripted keys on a painted
+// offscreen page and cut one page visit out of the log.
 #include <string>
 #include <utility>
 
@@ -12,23 +12,33 @@ namespace testing_support {
 
 class ProgramPageTest : public OffscreenTest {
 protected:
-    // `program` names the captures: <program>_<capture name>.
-    ProgramPageTest(ProgramRunner runner, std::string program)
-        : OffscreenTest(true), runner_(runner), program_(std::move(program)) {}
+    explicit ProgramPageTest(ProgramRunner runner) : OffscreenTest(true), runner_(runner) {}
 
     void run(const Keys& keys) { runner_(runtime_, log_, keys); }
 
-    // Main-menu entry `section`, then page `entry` with the page's own keys; the run ends at the
-    // sub-menu drawn over the finished page, which is captured when a name is given.
-    PageVisit visit_page(int section, int entry, const Keys& page_keys, const std::string& capture_name = "") {
-        run(choose(std::to_string(section)) + choose(std::to_string(entry)) + page_keys);
-        if (!capture_name.empty()) capture(program_ + "_" + capture_name);
+private:
+    ProgramRunner runner_;
+};
+
+// The pages of one section: `program` and the section name the captures,
+// <program>_section<N>_<name>.
+class SectionPageTest : public ProgramPageTest {
+protected:
+    SectionPageTest(ProgramRunner runner, std::string program, int section)
+        : ProgramPageTest(runner), program_(std::move(program)), section_(section) {}
+
+    // The section from the main menu, then page `entry` with the page's own keys; the run ends
+    // at the sub-menu drawn over the finished page, which is captured when a name is given.
+    PageVisit visit_page(int entry, const Keys& page_keys, const std::string& capture_name = "") {
+        const std::string section = std::to_string(section_);
+        run(choose(section) + choose(std::to_string(entry)) + page_keys);
+        if (!capture_name.empty()) capture(program_ + "_section" + section + "_" + capture_name);
         return page_after_prompt(log_, 0);
     }
 
 private:
-    ProgramRunner runner_;
     std::string program_;
+    int section_;
 };
 
 }  // namespace testing_support
