@@ -16,7 +16,6 @@ using rt::DrawLog;
 
 Visit open_page(const ProgramRun& run) { return single_visit(run.log, kSubmenu1); }
 
-bool is_next_step_box(const DrawCall& call) { return same_drawing(call, filled_box_call(96, 639, 400, 675, 13, 12)); }
 
 bool is_mark_dot(const DrawCall& call) { return call.kind == DrawKind::Circle && call.x2 == 0.5f && call.colour == 3; }
 

@@ -12,6 +12,7 @@
 #include "framework/text/plain_text.h"
 #include "lessons/linora/linora_globals.h"
 #include "tests/linora/linora_driver.h"
+#include "tests/support/page_model.h"
 #include "tests/support/offscreen_fixture.h"
 
 namespace {
@@ -42,10 +43,6 @@ int occurrences(const DrawLog& log, const DrawLog& run, std::size_t from = 0) {
 }
 
 DrawLog menu_prompt() { return render_text(fw::draw_plain_text, 0, 1056 - 240, 648, "番号を入力して下さい。").calls; }
-
-bool is_window_clear(const DrawCall& call) {
-    return call.kind == DrawKind::FilledBox && call.x1 == 0 && call.y1 == 0 && call.fill == 15;
-}
 
 // Checks that the texts stand in the log in this order from `from`; returns the index after
 // the last one.

@@ -68,13 +68,10 @@ std::size_t find_label(const Visit& visit, const std::string& label, int colour,
 }
 
 void expect_same_drawing(const Visit& first, const Visit& second) {
-    const auto is_clear = [](const DrawCall& c) {
-        return c.kind == DrawKind::FilledBox && c.x1 == 0 && c.y1 == 0 && c.fill == 15;
-    };
     const auto first_clear = std::find_if(first.log->begin() + static_cast<long>(first.begin),
-                                          first.log->begin() + static_cast<long>(first.end), is_clear);
+                                          first.log->begin() + static_cast<long>(first.end), is_window_clear);
     const auto second_clear = std::find_if(second.log->begin() + static_cast<long>(second.begin),
-                                           second.log->begin() + static_cast<long>(second.end), is_clear);
+                                           second.log->begin() + static_cast<long>(second.end), is_window_clear);
     const auto first_end = first.log->begin() + static_cast<long>(first.end);
     const auto second_end = second.log->begin() + static_cast<long>(second.end);
     ASSERT_EQ(first_end - first_clear, second_end - second_clear) << "the two visits draw different counts";

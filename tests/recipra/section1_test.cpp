@@ -94,9 +94,7 @@ TEST(Section1Pages, EachPageTakesItsKeysAndEndsUnderTheSubmenu) {
                          [](const DrawCall& c) { return c.kind == DrawKind::Text && c.y1 < 640; });
         EXPECT_NE(last_page_call, run.log.begin() + static_cast<long>(visit.end))
             << "no text after the last pause";
-        const auto page_clears = calls_where(visit, [](const DrawCall& c) {
-            return c.kind == DrawKind::FilledBox && c.x1 == 0 && c.y1 == 0 && c.fill == 15;
-        });
+        const auto page_clears = calls_where(visit, is_window_clear);
         ASSERT_EQ(page_clears.size(), 1u) << "one clear of the window, at the page's start";
         EXPECT_EQ(page_clears.front().first, 1);
     }

@@ -10,6 +10,7 @@
 #include "framework/text/plain_text.h"
 #include "tests/recipra/recipra_driver.h"
 #include "tests/support/offscreen_fixture.h"
+#include "tests/support/page_model.h"
 
 namespace {
 
@@ -97,10 +98,6 @@ DrawLog submenu_line(const Section& section) {
 // The main menu's prompt, drawn each time the menu is.
 DrawLog menu_prompt() {
     return render_text(fw::draw_plain_text, 0, 1056 - 240, 648, "番号を入力して下さい。").calls;
-}
-
-bool is_window_clear(const DrawCall& call) {
-    return call.kind == DrawKind::FilledBox && call.x1 == 0 && call.y1 == 0 && call.fill == 15;
 }
 
 // Each section: its aim texts in order at their places and colours, then its sub-menu line at

@@ -192,6 +192,9 @@ bool is_line(const DrawCall& call, float x1, float y1, float x2, float y2, int c
 bool is_key_pause_box(const DrawCall& call) { return is_box(call, 96, 657, 400, 693, 13, 4); }
 bool is_next_step_box(const DrawCall& call) { return is_box(call, 96, 639, 400, 675, 13, 12); }
 bool is_bottom_strip_erase(const DrawCall& call) { return is_box(call, 0, 657, 992, 720, 15, 15); }
+bool is_window_clear(const DrawCall& call) {
+    return call.kind == DrawKind::FilledBox && call.x1 == 0 && call.y1 == 0 && call.fill == 15;
+}
 bool is_submenu_start(const DrawCall& call) {
     return call.kind == DrawKind::Text && call.text == "①" && near(call.y1, 666) && call.colour == 0;
 }

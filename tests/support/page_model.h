@@ -43,6 +43,8 @@ bool is_line(const DrawCall& call, float x1, float y1, float x2, float y2, int c
 bool is_key_pause_box(const DrawCall& call);
 bool is_next_step_box(const DrawCall& call);
 bool is_bottom_strip_erase(const DrawCall& call);
+// A clear of the window: a white box from (0, 0), of any size.
+bool is_window_clear(const DrawCall& call);
 // The first entry "①" of a sub-menu list in the bottom strip.
 bool is_submenu_start(const DrawCall& call);
 // Texts of the page itself, above the prompts of the bottom strip.
