@@ -4,28 +4,11 @@
 # closed at a key pause and during an animation; section 4's summary, and the end from the menu.
 # Usage: linora_window_test.sh LINORA_BINARY CAPTURE_DIR SEND_CLOSE_BINARY
 source "$(dirname "$0")/window_session.sh"
-BINARY=$1
-CAPTURES=$2
-SEND_CLOSE=$3
-mkdir -p "$CAPTURES"
-
-PANEL=29,92,46      # colour 10, the menu panel
-WHITE=255,255,255   # colour 15
-TEAL=0,117,138      # colour 3, water up to the reference level
-BLUE=26,63,176      # colour 1, the empty tank
-BLACK=0,0,0         # colour 0, running text
-YELLOW=255,244,184  # colour 9, the frame of the graph summary
-
-fail() {
-    echo "FAIL: $1" >&2
-    exit 1
-}
 
 start_display
 
 start_program "$BINARY" linora
-wait_for_pixel linora-menu 700 300 "$PANEL"
-has_colour linora-menu 264 30 400 40 "$WHITE" || fail "no title on the menu panel"
+expect_menu linora-menu
 
 # Section 2, example 1: the empty tank, then a key starts the 100 frames of 100 ms.
 press 2 Return

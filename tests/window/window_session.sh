@@ -4,6 +4,26 @@ set -euo pipefail
 
 IM_CONVERT=/usr/bin/convert  # ImageMagick's, not any other program of that name on PATH
 
+# Palette colours as the screen shows them.
+PANEL=29,92,46      # colour 10, the menu panel
+WHITE=255,255,255   # colour 15
+TEAL=0,117,138      # colour 3
+BLUE=26,63,176      # colour 1
+BLACK=0,0,0         # colour 0
+YELLOW=255,244,184  # colour 9
+MAGENTA=163,34,154  # colour 5
+
+# The arguments every window test takes: PROGRAM_BINARY CAPTURE_DIR SEND_CLOSE_BINARY.
+BINARY=$1
+CAPTURES=$2
+SEND_CLOSE=$3
+mkdir -p "$CAPTURES"
+
+fail() {
+    echo "FAIL: $1" >&2
+    exit 1
+}
+
 start_display() {
     local fd_file
     fd_file=$(mktemp)
@@ -30,6 +50,27 @@ start_program() {
     PROGRAM_PID=$!
     WINDOW_ID=$(timeout 20 xdotool search --sync --name "^$2\$" | head -n 1)
     xdotool mousemove 720 450
+}
+
+# expect_menu NAME: the main menu's panel is up, with the title on it.
+expect_menu() {
+    wait_for_pixel "$1" 700 300 "$PANEL"
+    has_colour "$1" 264 30 400 40 "$WHITE" || fail "no title on the menu panel"
+}
+
+# expect_section_aim NAME: a section's white page is up, with its aim heading.
+expect_section_aim() {
+    wait_for_pixel "$1" 700 300 "$WHITE"
+    has_colour "$1" 44 240 200 50 "$TEAL" || fail "no aim heading in $1"
+}
+
+# expect_close_ends_program TITLE: started anew, the program ends at once with status 0 when
+# its window is closed at the main menu's wait.
+expect_close_ends_program() {
+    start_program "$BINARY" "$1"
+    wait_for_pixel "$1-before-close" 700 300 "$PANEL"
+    "$SEND_CLOSE" "$WINDOW_ID"
+    expect_exit 0
 }
 
 # screenshot NAME: the whole screen to $CAPTURES/NAME.png.
