@@ -9,6 +9,7 @@
 
 #include "framework/globals.h"
 #include "tests/linora/page_test.h"
+#include "tests/linora/summary_rows.h"
 
 namespace {
 
@@ -18,24 +19,6 @@ class Section1Test : public LinoraSectionTest {
 protected:
     Section1Test() : LinoraSectionTest(1) {}
 };
-
-// ---- The summary rows shared by the definition page and section 2's summary ----------------
-
-void add_definition_rows(PageModel& model, float gap) {
-    model.row(0, gap, "① yがxの関数で、");
-    model.same(5, "y=ax");
-    model.same(0, "と表されるとき、");
-    model.same(5, "yはxに比例する");
-    model.same(0, "という。");
-}
-
-void add_constant_name_row(PageModel& model, float gap) {
-    model.row(0, gap, "② ");
-    model.same(3, "y=ax");
-    model.same(0, "の");
-    model.same(3, "a");
-    model.same(0, "を");
-}
 
 // ---- The incense page ----------------------------------------------------------------------
 
@@ -261,18 +244,9 @@ TEST_F(Section1Test, DefinitionPage) {
     model.same(0, "という。");
     model.same(3, "(y=3x では 3)");
     model.key();
-    model.row(0, 50, "③ xの値が");
-    model.same(3, "2倍、3倍…");
-    model.same(0, "になると、yの値も");
-    model.same(3, "2倍、3倍…");
-    model.same(0, "…になる。");
+    add_doubling_row(model, 50);
     model.key();
-    model.row(0, 70, "④ x≠0のとき、");
-    model.same(3, "ﾀy/xﾀ");
-    model.same(0, "の値は");
-    model.same(5, "一定で、比例定数");
-    model.same(0, "になる。　");
-    model.same(5, "ﾀy/xﾀ=a");
+    add_constant_ratio_row(model, 70);
     ASSERT_EQ(model.ends, std::string(10, 'W'));
     expect_page(page, model);
     expect_submenu_over_finished_page(page);

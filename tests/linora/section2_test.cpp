@@ -12,6 +12,7 @@
 #include "framework/globals.h"
 #include "lessons/linora/linora_globals.h"
 #include "tests/linora/page_test.h"
+#include "tests/linora/summary_rows.h"
 
 namespace {
 
@@ -220,34 +221,17 @@ TEST_F(Section2Test, PropertiesSummaryPage) {
     PageModel model;
     model.row(5, 50, "<比例の関係とその性質>");
     model.key();
-    model.row(0, 70, "① yがxの関数で、");
-    model.same(5, "y=ax");
-    model.same(0, "と表されるとき、");
-    model.same(5, "yはxに比例する");
-    model.same(0, "という。");
+    add_definition_rows(model, 70);
     model.key();
-    model.row(0, 70, "② ");
-    model.same(3, "y=ax");
-    model.same(0, "の");
-    model.same(3, "a");
-    model.same(0, "を");
+    add_constant_name_row(model, 70);
     model.key();
     model.same(5, "比例定数");
     model.same(0, "という。");
     model.at(3, 80, 270, "(y=2x では 2 , y=-2x では -2)");
     model.key();
-    model.row(0, 70, "③ xの値が");
-    model.same(3, "2倍、3倍…");
-    model.same(0, "になると、yの値も");
-    model.same(3, "2倍、3倍…");
-    model.same(0, "…になる。");
+    add_doubling_row(model, 70);
     model.key();
-    model.row(0, 70, "④ x≠0のとき、");
-    model.same(3, "ﾀy/xﾀ");
-    model.same(0, "の値は");
-    model.same(5, "一定で、比例定数");
-    model.same(0, "になる。　");
-    model.same(5, "ﾀy/xﾀ=a");
+    add_constant_ratio_row(model, 70);
     model.key();
     model.row(7, 70, "これらの性質は、変域が負の数でも成り立つ。");
     model.row(7, 50, "また、比例定数が負の数でも成り立つ。");
