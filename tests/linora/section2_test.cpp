@@ -13,6 +13,7 @@
 #include "lessons/linora/linora_globals.h"
 #include "tests/linora/page_test.h"
 #include "tests/linora/summary_rows.h"
+#include "tests/support/drill_draws.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ bool same_points(const std::vector<rt::Point>& drawn, const std::vector<rt::Poin
                       [](rt::Point a, rt::Point b) { return near(a.x, b.x) && near(a.y, b.y); });
 }
 
-// ---- Example 1: the water tank -------------------------------------------------------------
+// ---- DrillExample 1: the water tank -------------------------------------------------------------
 
 // The texts that draw_tank_time_marker draws for a minute: the reference "0分", the minute
 // label, and after the key the height label with its unit.
@@ -275,39 +276,9 @@ TEST_F(Section2Test, WhichIsProportionalPage) {
 
 // ---- Example 1 of finding the constant: the random drill ------------------------------------
 
-struct Example {
-    int a, x;
-};
-
-struct DrillDraws {
-    std::vector<Example> examples;
-    std::vector<int> remembered_before;  // ZY1 when each example was drawn
-    int raised = 0;                      // examples shown one higher than drawn
-};
-
-// The examples that the generator seeded with `seed` gives, by the drill's rule.
-DrillDraws drill_draws(int seed, int count) {
-    rt::OffscreenRuntime twin;
-    twin.randomize(seed);
-    DrillDraws draws;
-    int remembered = 0;
-    for (int k = 0; k < count; ++k) {
-        draws.remembered_before.push_back(remembered);
-        int a = static_cast<int>(std::floor(twin.rnd() * 4 + 2));
-        if (a == remembered) {
-            ++a;
-            ++draws.raised;
-        } else {
-            remembered = a;
-        }
-        draws.examples.push_back({a, static_cast<int>(std::floor(twin.rnd() * 7 + 3))});
-    }
-    return draws;
-}
-
-void add_example(PageModel& model, const Example& example) {
-    const std::string a = std::to_string(example.a), x = std::to_string(example.x),
-                      y = std::to_string(example.a * example.x);
+void add_example(PageModel& model, const DrillExample& example) {
+    const std::string a = std::to_string(example.value), x = std::to_string(example.x),
+                      y = std::to_string(example.value * example.x);
     model.B1 = 121;
     model.at(7, 40, 30, "例題1　");
     model.same(0, "yはxに比例し、x=" + x + "のときy=" + y + "です。");
@@ -330,9 +301,9 @@ void add_example(PageModel& model, const Example& example) {
     model.next_step_prompt();
 }
 
-PageModel drill_model(const std::vector<Example>& examples) {
+PageModel drill_model(const std::vector<DrillExample>& examples) {
     PageModel model;
-    for (const Example& example : examples) add_example(model, example);
+    for (const DrillExample& example : examples) add_example(model, example);
     model.at(5, 40, 555, "y=ax として aを求める");
     model.key();
     model.at(7, 400, 605, "教科書P120 問3　をしなさい。");
@@ -354,7 +325,7 @@ TEST_F(Section2Test, FindConstantDrill) {
     run(choose("2") + choose("5") + drill_keys(first) + choose("5") + drill_keys(second) + choose("5") +
         drill_keys({"2/2"}));
     capture("linora_section2_5_drill");
-    const std::vector<Example> examples = drill_draws(12, 8).examples;
+    const std::vector<DrillExample> examples = drill_draws(12, 8).examples;
     const PageVisit visit1 = page_after_prompt(log_, 0);
     expect_page(visit1, drill_model({examples.begin(), examples.begin() + 5}));
     expect_submenu_over_finished_page(visit1);
@@ -400,7 +371,7 @@ TEST_F(Section2Test, DrillInvariantsOverManyExamples) {
         if (a == 6) {
             EXPECT_EQ(draws.remembered_before[static_cast<std::size_t>(shown)], 5);
         }
-        EXPECT_EQ(a, draws.examples[static_cast<std::size_t>(shown)].a);
+        EXPECT_EQ(a, draws.examples[static_cast<std::size_t>(shown)].value);
         EXPECT_EQ(x, draws.examples[static_cast<std::size_t>(shown)].x);
         ++shown;
         example.clear();

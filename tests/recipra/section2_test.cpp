@@ -15,6 +15,7 @@
 
 #include "framework/runtime/offscreen_runtime.h"
 #include "tests/recipra/section_page_test.h"
+#include "tests/support/drill_draws.h"
 #include "tests/support/second_visits.h"
 #include "tests/recipra/recipra_driver.h"
 #include "tests/support/offscreen_fixture.h"
@@ -338,40 +339,8 @@ TEST_F(Section2Test, WhichTableExplain) {
 
 // ---- The drill: the constant from one pair -------------------------------------------------
 
-struct Pair {
-    int x, y;
-};
-
-// What the drill draws for a run seeded with `seed`: y = INT(rnd·4+2), raised by one when it
-// equals the remembered value (which then stays), else remembered; x = INT(rnd·7+3).
-struct DrillDraws {
-    std::vector<Pair> pairs;
-    std::vector<int> remembered_before;  // the remembered y when each example was drawn
-    int raised = 0;
-};
-
-DrillDraws drill_draws(int seed, int count) {
-    rt::OffscreenRuntime twin;
-    twin.randomize(seed);
-    DrillDraws draws;
-    int remembered = 0;
-    for (int k = 0; k < count; ++k) {
-        draws.remembered_before.push_back(remembered);
-        int y = static_cast<int>(std::floor(twin.rnd() * 4 + 2));
-        if (y == remembered) {
-            ++y;
-            ++draws.raised;
-        } else {
-            remembered = y;
-        }
-        const int x = static_cast<int>(std::floor(twin.rnd() * 7 + 3));
-        draws.pairs.push_back({x, y});
-    }
-    return draws;
-}
-
-void pose(PageModel& model, const Pair& pair) {
-    const std::string x = std::to_string(pair.x), y = std::to_string(pair.y);
+void pose(PageModel& model, const DrillExample& pair) {
+    const std::string x = std::to_string(pair.x), y = std::to_string(pair.value);
     model.B1 = 121;
     model.at(3, 40, 30, "例題1 ");
     model.same(0, "yはxに反比例し、x=" + x + "のときy=" + y + "です。");
@@ -379,8 +348,8 @@ void pose(PageModel& model, const Pair& pair) {
     model.key();
 }
 
-void add_substitution_example(PageModel& model, const Pair& pair) {
-    const std::string x = std::to_string(pair.x), y = std::to_string(pair.y), a = std::to_string(pair.x * pair.y);
+void add_substitution_example(PageModel& model, const DrillExample& pair) {
+    const std::string x = std::to_string(pair.x), y = std::to_string(pair.value), a = std::to_string(pair.x * pair.value);
     pose(model, pair);
     model.at(7, 40, 130, "<解答>");
     model.at(0, 121, 180, "求める式を");
@@ -399,8 +368,8 @@ void add_substitution_example(PageModel& model, const Pair& pair) {
     model.next_step_prompt();
 }
 
-void add_product_example(PageModel& model, const Pair& pair) {
-    const std::string x = std::to_string(pair.x), y = std::to_string(pair.y), a = std::to_string(pair.x * pair.y);
+void add_product_example(PageModel& model, const DrillExample& pair) {
+    const std::string x = std::to_string(pair.x), y = std::to_string(pair.value), a = std::to_string(pair.x * pair.value);
     pose(model, pair);
     model.at(7, 40, 130, "<別解>");
     model.at(0, 121, 180, "求める式を");
@@ -426,12 +395,12 @@ Keys drill_keys(const std::vector<std::string>& first_answers, const std::vector
     return keys + repeat(kAnyKey, 1);
 }
 
-PageModel drill_model(const std::vector<Pair>& first, const std::vector<Pair>& second) {
+PageModel drill_model(const std::vector<DrillExample>& first, const std::vector<DrillExample>& second) {
     PageModel model;
-    for (const Pair& pair : first) add_substitution_example(model, pair);
+    for (const DrillExample& pair : first) add_substitution_example(model, pair);
     model.at(5, 40, 580, "y=ﾀa/xﾀ として aを求める");
     model.key();
-    for (const Pair& pair : second) add_product_example(model, pair);
+    for (const DrillExample& pair : second) add_product_example(model, pair);
     model.at(5, 40, 400, "a=xy から aを求める");
     model.key();
     model.at(7, 400, 450, "教科書P131 問3　をしなさい。");
@@ -449,7 +418,7 @@ TEST_F(Section2Test, FindConstantDrill) {
         drill_keys(again_first, again_second));
     capture("recipra_section2_5_drill");
 
-    const std::vector<Pair> pairs = drill_draws(12, 8).pairs;
+    const std::vector<DrillExample> pairs = drill_draws(12, 8).examples;
     const PageVisit visit = page_after_prompt(log_, 0);
     expect_page(visit, drill_model({pairs[0], pairs[1], pairs[2], pairs[3]}, {pairs[4], pairs[5]}));
     expect_submenu_over_finished_page(visit);
@@ -487,7 +456,7 @@ TEST_F(Section2Test, DrillInvariantsOverManyExamples) {
     const DrillDraws draws = drill_draws(9 + 41 + 7, examples);
     ASSERT_GT(draws.raised, 0) << "the run exercises the repeat rule";
 
-    std::vector<Pair> shown;
+    std::vector<DrillExample> shown;
     std::string row;
     for (const DrawCall& call : log_) {
         // The glyphs (cp932) of the row at y 430 (the italic a 22 higher) since the example's clear.
@@ -503,9 +472,9 @@ TEST_F(Section2Test, DrillInvariantsOverManyExamples) {
     }
     ASSERT_EQ(shown.size(), static_cast<std::size_t>(examples));
     for (std::size_t k = 0; k < shown.size(); ++k) {
-        EXPECT_NE(shown[k].y, draws.remembered_before[k]) << "example " << k;
-        EXPECT_EQ(shown[k].x, draws.pairs[k].x) << "example " << k;
-        EXPECT_EQ(shown[k].y, draws.pairs[k].y) << "example " << k;
+        EXPECT_NE(shown[k].value, draws.remembered_before[k]) << "example " << k;
+        EXPECT_EQ(shown[k].x, draws.examples[k].x) << "example " << k;
+        EXPECT_EQ(shown[k].value, draws.examples[k].value) << "example " << k;
     }
 }
 
