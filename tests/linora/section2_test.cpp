@@ -30,7 +30,7 @@ bool same_points(const std::vector<rt::Point>& drawn, const std::vector<rt::Poin
                       [](rt::Point a, rt::Point b) { return near(a.x, b.x) && near(a.y, b.y); });
 }
 
-// ---- DrillExample 1: the water tank -------------------------------------------------------------
+// ---- Example 1: the water tank -------------------------------------------------------------
 
 // The texts that draw_tank_time_marker draws for a minute: the reference "0分", the minute
 // label, and after the key the height label with its unit.
