@@ -124,8 +124,7 @@ TEST_F(Section1Test, IncensePage) {
     const PageVisit page = visit_page(1, kIncenseKeys, "1_incense");
     const PageModel model = incense_model();
     ASSERT_EQ(model.ends, "WN" + std::string(53, 'W'));
-    expect_page(page, model);
-    expect_submenu_over_finished_page(page);
+    expect_finished_page(page, model);
 
     // The figure: the unburnt stick 20 px wide, the ruler, 26 short ticks and 5 long ones.
     const std::vector<DrawCall> first = page.step(1);
@@ -248,8 +247,7 @@ TEST_F(Section1Test, DefinitionPage) {
     model.key();
     add_constant_ratio_row(model, 70);
     ASSERT_EQ(model.ends, std::string(10, 'W'));
-    expect_page(page, model);
-    expect_submenu_over_finished_page(page);
+    expect_finished_page(page, model);
     EXPECT_EQ(fw::B2, 570);
 }
 
@@ -281,8 +279,7 @@ TEST_F(Section1Test, FormulaChoicePage) {
     }
     ASSERT_EQ(model.ends, std::string(14, 'W'));
     ASSERT_EQ(model.B2, 570);
-    expect_page(page, model);
-    expect_submenu_over_finished_page(page);
+    expect_finished_page(page, model);
 }
 
 // ---- Question 2 ------------------------------------------------------------------------------
@@ -308,8 +305,7 @@ TEST_F(Section1Test, RectangleAreaPage) {
     model.same(3, "(縦の長さ)");
     model.key();
     model.row(7, 80, "教科書P118 問1　をやろう。");
-    expect_page(page, model);
-    expect_submenu_over_finished_page(page);
+    expect_finished_page(page, model);
 
     const std::vector<DrawCall> figure = page.step(1);
     const float corners[][2] = {{920, 210}, {920, 330}, {1160, 330}, {1160, 210}};
@@ -384,8 +380,7 @@ TEST_F(Section1Test, AreaAnswersPage) {
     const PageVisit page = visit_page(5, repeat(kAnyKey, 3), "5_area_answers");
     const PageModel model = area_answers_model();
     ASSERT_EQ(model.ends, "WWW");
-    expect_page(page, model);
-    expect_submenu_over_finished_page(page);
+    expect_finished_page(page, model);
     expect_area_triangle(page);
 }
 

@@ -116,8 +116,7 @@ TEST_F(Section2Test, TankExamplePage) {
     model.key();
     model.row(7, 80, "教科書P120 問2　をやろう。");
     ASSERT_EQ(model.ends, std::string(31, 'W'));
-    expect_page(page, model);
-    expect_submenu_over_finished_page(page);
+    expect_finished_page(page, model);
 
     // Before the animation: the faucet and the empty tank filled with colour 1.
     const std::vector<DrawCall> first = page.step(1);
@@ -211,8 +210,7 @@ TEST_F(Section2Test, NegativeConstantAnswerPage) {
     model.key();
     add_two_properties(model);
     ASSERT_EQ(model.ends, std::string(15, 'W'));
-    expect_page(page, model);
-    expect_submenu_over_finished_page(page);
+    expect_finished_page(page, model);
 }
 
 // ---- Summary -------------------------------------------------------------------------------
@@ -237,8 +235,7 @@ TEST_F(Section2Test, PropertiesSummaryPage) {
     model.row(7, 70, "これらの性質は、変域が負の数でも成り立つ。");
     model.row(7, 50, "また、比例定数が負の数でも成り立つ。");
     ASSERT_EQ(model.B2, 530);
-    expect_page(page, model);
-    expect_submenu_over_finished_page(page);
+    expect_finished_page(page, model);
 }
 
 // ---- Explain: which table ------------------------------------------------------------------
@@ -270,8 +267,7 @@ TEST_F(Section2Test, WhichIsProportionalPage) {
     model.row(3, 60, "② xの値が2倍,3倍,4倍 になると yの値も2倍,3倍,4倍 になるから");
     model.key();
     model.row(3, 70, "③ ﾀy/xﾀ=-3 となるから");
-    expect_page(page, model);
-    expect_submenu_over_finished_page(page);
+    expect_finished_page(page, model);
 }
 
 // ---- Example 1 of finding the constant: the random drill ------------------------------------
@@ -409,8 +405,7 @@ TEST_F(Section2Test, FindConstantAnswersPage) {
     model.row(3, 55, "a=-10");
     model.row(5, 70, "答　y=-10x");
     ASSERT_EQ(model.B2, 360);
-    expect_page(page, model);
-    expect_submenu_over_finished_page(page);
+    expect_finished_page(page, model);
 }
 
 // ---- Practice: the answers with the parallelogram ------------------------------------------

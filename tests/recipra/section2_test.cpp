@@ -211,8 +211,7 @@ TEST_F(Section2Test, NegativeTableExample) {
     model.at(0, 80, 500, "教科書P130 問2　をしなさい。");
 
     ASSERT_EQ(model.ends, std::string(23, 'W'));
-    expect_page(visit, model);
-    expect_submenu_over_finished_page(visit);
+    expect_finished_page(visit, model);
 }
 
 TEST_F(Section2Test, NegativeTableAnswer) {
@@ -236,8 +235,7 @@ TEST_F(Section2Test, NegativeTableAnswer) {
     add_two_properties(model);
 
     ASSERT_EQ(model.ends, std::string(21, 'W'));
-    expect_page(visit, model);
-    expect_submenu_over_finished_page(visit);
+    expect_finished_page(visit, model);
 }
 
 // x = 0 has no value: its cell shows × and no other cell of the y row does.
@@ -293,8 +291,7 @@ TEST_F(Section2Test, PropertiesSummary) {
     model.at(7, 40, 380, "これらの性質は、変域が負の数でも成り立つ。");
     model.at(7, 40, 430, "また、比例定数が負の数でも成り立つ。");
 
-    expect_page(visit, model);
-    expect_submenu_over_finished_page(visit);
+    expect_finished_page(visit, model);
 }
 
 // ---- Which table is an inverse proportion --------------------------------------------------
@@ -333,8 +330,7 @@ TEST_F(Section2Test, WhichTableExplain) {
     // "(1)" is three half-width characters: table (1) at 131, "(2)" at 575, table (2) at 666.
     EXPECT_FLOAT_EQ(first_table, 131);
     EXPECT_FLOAT_EQ(second_table, 666);
-    expect_page(visit, model);
-    expect_submenu_over_finished_page(visit);
+    expect_finished_page(visit, model);
 }
 
 // ---- The drill: the constant from one pair -------------------------------------------------
@@ -507,8 +503,7 @@ TEST_F(Section2Test, Exercise3Answers) {
             model.key();
         }
     }
-    expect_page(visit, model);
-    expect_submenu_over_finished_page(visit);
+    expect_finished_page(visit, model);
 }
 
 // ---- The practice problem with the parallelogram -------------------------------------------
@@ -535,8 +530,7 @@ TEST_F(Section2Test, PracticeAnswers) {
     model.key();
     model.at(0, 84, 320, "したがって、yがxに反比例するのは ");
     model.same(5, "(ｱ)と(ｳ)");
-    expect_page(visit, model);
-    expect_submenu_over_finished_page(visit);
+    expect_finished_page(visit, model);
 
     const std::vector<DrawCall> figure = visit.step(1);
     auto has = [&](auto predicate) { return std::any_of(figure.begin(), figure.end(), predicate); };

@@ -82,8 +82,7 @@ TEST_F(Section4Test, FormulaFromTable) {
     EXPECT_EQ(model.B2, 580) << "the right column's last row";
 
     ASSERT_EQ(model.ends, std::string(8, 'W'));
-    expect_page(visit, model);
-    expect_submenu_over_finished_page(visit);
+    expect_finished_page(visit, model);
 }
 
 // ---- Page 2: the constant in table, formula and graph --------------------------------------
@@ -128,8 +127,7 @@ TEST_F(Section4Test, ConstantInTableFormulaAndGraph) {
     model.same(3, ")");
 
     ASSERT_EQ(model.ends, std::string(8, 'W'));
-    expect_page(visit, model);
-    expect_submenu_over_finished_page(visit);
+    expect_finished_page(visit, model);
 
     const std::vector<DrawCall> graph = visit.step(7);
     expect_axes_lines(graph, axes);

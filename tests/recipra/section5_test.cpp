@@ -56,8 +56,7 @@ TEST_F(Section5Test, GraphsWithLatticePoints) {
     model.key();
     add_graph(model, visit, kPracticeAxes, 3, [](double x) { return -4 / x; }, "(2)y=-ﾀ4/xﾀ", -100, 40);
 
-    expect_page(visit, model);
-    expect_submenu_over_finished_page(visit);
+    expect_finished_page(visit, model);
     expect_axes_lines(visit.step(1), kPracticeAxes);
     expect_dots_drawn_at(visit.step(1), 5);
     expect_dots_drawn_at(visit.step(2), 5);
@@ -83,8 +82,7 @@ TEST_F(Section5Test, WhichCurveIsWhichFormula) {
     model.same(5, "①");
     EXPECT_EQ(model.B2, 240);
 
-    expect_page(visit, model);
-    expect_submenu_over_finished_page(visit);
+    expect_finished_page(visit, model);
     expect_axes_lines(visit.step(1), kPracticeAxes);
     expect_dots_drawn_at(visit.step(1), 3);
 }

@@ -88,8 +88,7 @@ TEST_F(Section6Test, TablesAndFormulasCompared) {
     model.same(3, "ﾀ1/2ﾀ倍、ﾀ1/3ﾀ倍…となる");
 
     ASSERT_EQ(model.ends, std::string(15, 'W'));
-    expect_page(visit, model);
-    expect_submenu_over_finished_page(visit);
+    expect_finished_page(visit, model);
     // The wipe of the right-hand column below question (1): the tables, which end at 352, stay.
     const std::vector<DrawCall> wipe = visit.step(wipe_step);
     EXPECT_TRUE(std::any_of(wipe.begin(), wipe.end(), [](const DrawCall& call) {
@@ -139,8 +138,7 @@ TEST_F(Section6Test, GraphsCompared) {
     add_graph(model, visit, kFigureAxes, 3, [](double x) { return -6 / x; }, "y=-ﾀ6/xﾀ", -88, 30);
 
     ASSERT_EQ(model.ends, std::string(6, 'W'));
-    expect_page(visit, model);
-    expect_submenu_over_finished_page(visit);
+    expect_finished_page(visit, model);
     expect_axes_lines(visit.step(1), kFigureAxes);
     // The labels land where the page means them: ア 40 above the right end of y=6/x, イ and ウ
     // where their lines leave the top of the frame, y=-3x and y=-6/x 88 left of their ends.

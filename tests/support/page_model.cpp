@@ -321,6 +321,11 @@ void expect_submenu_over_finished_page(const PageVisit& visit) {
     }
 }
 
+void expect_finished_page(const PageVisit& visit, const PageModel& model) {
+    expect_page(visit, model);
+    expect_submenu_over_finished_page(visit);
+}
+
 namespace {
 
 int count_lines(const std::vector<DrawCall>& calls, float x1, float y1, float x2, float y2, int colour,

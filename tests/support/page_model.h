@@ -174,6 +174,9 @@ void expect_page(const PageVisit& visit, const PageModel& model);
 // last drawing the prompt follows with no key pause and no clear.
 void expect_submenu_over_finished_page(const PageVisit& visit);
 
+// A finished page: expect_page, then the sub-menu over it.
+void expect_finished_page(const PageVisit& visit, const PageModel& model);
+
 // A call as the page draws it, for comparing two visits. The page's own clear is drawn with the
 // width the page before left; a white box on the white page looks the same at any width, so
 // that width is left out.
