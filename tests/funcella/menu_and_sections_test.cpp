@@ -14,19 +14,6 @@ using rt::DrawCall;
 using rt::DrawKind;
 using rt::DrawLog;
 
-// The main menu's prompt, drawn each time the menu is.
-DrawLog menu_prompt() { return render_text(fw::draw_plain_text, 0, 1056 - 240, 648, "番号を入力して下さい。").calls; }
-
-DrawLog submenu_line(const std::string& submenu) {
-    return render_text(fw::draw_plain_text, 0, 16, 666, submenu).calls;
-}
-
-int occurrences(const DrawLog& log, const DrawLog& run) {
-    int count = 0;
-    for (std::size_t at = find_run(log, run); at != std::string::npos; at = find_run(log, run, at + 1)) ++count;
-    return count;
-}
-
 bool is_window_clear(const DrawCall& call) {
     return call.kind == DrawKind::FilledBox && call.x1 == 0 && call.y1 == 0 && call.x2 == 1760 &&
            call.y2 == 1800 && call.fill == 15;
@@ -53,7 +40,7 @@ TEST(FuncellaMenu, DrawsTitleAndFiveEntries) {
         ASSERT_NE(at, std::string::npos) << utf8(text.text) << "\n" << dump(run.log);
         cursor = at + calls.size();
     }
-    EXPECT_NE(find_run(run.log, menu_prompt(), cursor), std::string::npos);
+    EXPECT_NE(find_run(run.log, main_menu_prompt(), cursor), std::string::npos);
 }
 
 // What each typed answer does: the section it opens (by its sub-menu line), a redrawn menu, or
@@ -80,10 +67,10 @@ TEST(FuncellaMenu, TypedAnswersOpenRedrawOrEnd) {
         }
         if (c.section > 0) continue;
         if (c.otherwise == End) {
-            EXPECT_EQ(occurrences(run.log, menu_prompt()), 1);
+            EXPECT_EQ(occurrences(run.log, main_menu_prompt()), 1);
             EXPECT_EQ(run.runtime.keys_left(), 0u);
         } else {
-            EXPECT_EQ(occurrences(run.log, menu_prompt()), 2) << "the menu drawn again";
+            EXPECT_EQ(occurrences(run.log, main_menu_prompt()), 2) << "the menu drawn again";
         }
     }
 }
@@ -98,10 +85,10 @@ TEST(FuncellaMenu, FiveEndsAtOnce) {
 // Entry 4 clears the window white and draws the whole menu again.
 TEST(FuncellaMenu, FourClearsAndRedrawsTheMenu) {
     ProgramRun run(choose("4"));
-    const std::size_t second = find_run(run.log, menu_prompt(), find_run(run.log, menu_prompt()) + 1);
+    const std::size_t second = find_run(run.log, main_menu_prompt(), find_run(run.log, main_menu_prompt()) + 1);
     ASSERT_NE(second, std::string::npos);
     int clears = 0;
-    for (std::size_t k = find_run(run.log, menu_prompt()); k < second; ++k) clears += is_window_clear(run.log[k]);
+    for (std::size_t k = find_run(run.log, main_menu_prompt()); k < second; ++k) clears += is_window_clear(run.log[k]);
     EXPECT_EQ(clears, 2) << "the clear before the dispatch and the menu's own";
 }
 
@@ -151,7 +138,7 @@ TEST(FuncellaSections, SubmenuAsksAgainAndLastEntryReturns) {
         const DrawLog prompt = submenu_line(*kSubmenus[s - 1]);
         EXPECT_EQ(occurrences(run.log, prompt), 7);
         const std::size_t first = find_run(run.log, prompt);
-        const std::size_t menu_again = find_run(run.log, menu_prompt(), first);
+        const std::size_t menu_again = find_run(run.log, main_menu_prompt(), first);
         ASSERT_NE(menu_again, std::string::npos);
         int clears = 0;
         for (std::size_t k = first; k < menu_again; ++k) clears += is_window_clear(run.log[k]);

@@ -57,10 +57,7 @@ bool is_window_clear(const DrawCall& call) {
     return same_drawing(call, filled_box_call(0, 0, 1760, 1800, 15, 15));
 }
 
-std::size_t menu_prompt_at(const DrawLog& log, std::size_t from = 0) {
-    return find_run(log, render_text(fw::draw_plain_text, 0, 1056 - 240, 648, "番号を入力して下さい。").calls,
-                    from);
-}
+std::size_t menu_prompt_at(const DrawLog& log, std::size_t from = 0) { return find_run(log, main_menu_prompt(), from); }
 
 TEST(GraphSectionShells, AimThenSubmenu) {
     for (const Section& section : sections()) {

@@ -12,7 +12,7 @@
 #include "framework/text/plain_text.h"
 #include "lessons/linora/linora_globals.h"
 #include "tests/linora/linora_driver.h"
-#include "tests/support/page_model.h"
+#include "tests/support/page_visits.h"
 #include "tests/support/offscreen_fixture.h"
 
 namespace {
@@ -29,20 +29,7 @@ struct PlacedText {
     std::string text;
 };
 
-struct ProgramRun {
-    explicit ProgramRun(const Keys& keys) { status = run_linora(runtime, log, keys); }
-    rt::OffscreenRuntime runtime;
-    DrawLog log;
-    int status = -1;
-};
-
-int occurrences(const DrawLog& log, const DrawLog& run, std::size_t from = 0) {
-    int count = 0;
-    for (std::size_t at = find_run(log, run, from); at != std::string::npos; at = find_run(log, run, at + 1)) ++count;
-    return count;
-}
-
-DrawLog menu_prompt() { return render_text(fw::draw_plain_text, 0, 1056 - 240, 648, "番号を入力して下さい。").calls; }
+using ProgramRun = ScriptedRun<run_linora>;
 
 // Checks that the texts stand in the log in this order from `from`; returns the index after
 // the last one.
@@ -88,7 +75,7 @@ TEST(LinoraMenu, StartUpDrawsTheMenu) {
         {15, 44, 420, "6　練習問題"},          {13, 44, 480, "7　終了"},
     };
     const std::size_t after = expect_texts_in_order(log, menu, 3);
-    EXPECT_NE(find_run(log, menu_prompt(), after), std::string::npos);
+    EXPECT_NE(find_run(log, main_menu_prompt(), after), std::string::npos);
 }
 
 // What start-up leaves for the pages of every section.
@@ -124,7 +111,7 @@ TEST(LinoraMenu, EndAndRangeTests) {
     ProgramRun run(choices({"0", "8", "-3", "", "16/2", "0/0", "7"}));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.runtime.keys_left(), 0u);
-    EXPECT_EQ(occurrences(run.log, menu_prompt()), 7);
+    EXPECT_EQ(occurrences(run.log, main_menu_prompt()), 7);
     EXPECT_EQ(occurrences(run.log, render_text(fw::draw_text, 15, 264, 30, "＜linora　メニュー＞").calls), 7);
 }
 
@@ -164,7 +151,7 @@ TEST(LinoraSections, AimScreenAndSubmenu) {
     for (const Section& section : sections()) {
         SCOPED_TRACE("section " + std::to_string(section.number));
         ProgramRun run(choose(std::to_string(section.number)));
-        std::size_t menu_end = find_run(run.log, menu_prompt());
+        std::size_t menu_end = find_run(run.log, main_menu_prompt());
         ASSERT_NE(menu_end, std::string::npos);
         std::size_t clears = 0;
         std::size_t cursor = menu_end;
@@ -196,7 +183,7 @@ TEST(LinoraSections, SubmenuRangeAndReturn) {
         EXPECT_EQ(occurrences(run.log, submenu), 7);
         const std::size_t first = find_run(run.log, submenu);
         ASSERT_NE(first, std::string::npos);
-        EXPECT_EQ(occurrences(run.log, menu_prompt(), first), 1) << "the menu again after the last entry";
+        EXPECT_EQ(occurrences(run.log, main_menu_prompt(), first), 1) << "the menu again after the last entry";
         std::size_t clears = 0;
         for (std::size_t k = first; k < run.log.size(); ++k) clears += is_window_clear(run.log[k]);
         EXPECT_EQ(clears, 1u) << "only the main menu clears again";

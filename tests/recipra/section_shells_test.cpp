@@ -10,7 +10,7 @@
 #include "framework/text/plain_text.h"
 #include "tests/recipra/recipra_driver.h"
 #include "tests/support/offscreen_fixture.h"
-#include "tests/support/page_model.h"
+#include "tests/support/page_visits.h"
 
 namespace {
 
@@ -76,29 +76,7 @@ const std::vector<Section>& sections() {
     return all;
 }
 
-struct ProgramRun {
-    explicit ProgramRun(const Keys& keys) { status = run_recipra(runtime, log, keys); }
-    rt::OffscreenRuntime runtime;
-    DrawLog log;
-    int status = -1;
-};
-
-// How many times the log holds the run, counting from `from`.
-int occurrences(const DrawLog& log, const DrawLog& run, std::size_t from = 0) {
-    int count = 0;
-    for (std::size_t at = find_run(log, run, from); at != std::string::npos; at = find_run(log, run, at + 1))
-        ++count;
-    return count;
-}
-
-DrawLog submenu_line(const Section& section) {
-    return render_text(fw::draw_plain_text, 0, 16, 666, section.submenu).calls;
-}
-
-// The main menu's prompt, drawn each time the menu is.
-DrawLog menu_prompt() {
-    return render_text(fw::draw_plain_text, 0, 1056 - 240, 648, "番号を入力して下さい。").calls;
-}
+using ProgramRun = ScriptedRun<run_recipra>;
 
 // Each section: its aim texts in order at their places and colours, then its sub-menu line at
 // (16, 666) in colour 0, with no key pause between.
@@ -121,7 +99,7 @@ TEST(RecipraSections, EachChoiceDrawsItsAimAndSubmenu) {
         if (section.aim.empty()) {
             EXPECT_EQ(occurrences(run.log, render_text(fw::draw_text, 3, 44, 240, "<めあて>").calls), 0);
         }
-        const std::size_t prompt = find_run(run.log, submenu_line(section), cursor);
+        const std::size_t prompt = find_run(run.log, submenu_line(section.submenu), cursor);
         ASSERT_NE(prompt, std::string::npos) << dump(run.log, cursor);
         for (std::size_t k = cursor; k < run.log.size(); ++k) {
             EXPECT_FALSE(is_window_clear(run.log[k]))
@@ -141,11 +119,11 @@ TEST(RecipraSections, SubmenuRefusesOutOfRangeAndLastEntryReturns) {
         const std::string last = std::to_string(section.pages + 1);
         ProgramRun run(choose(std::to_string(section.number)) + choose(std::to_string(section.pages + 2)) +
                        choose("0") + choose("-2") + choose("") + choose(last));
-        EXPECT_EQ(occurrences(run.log, submenu_line(section)), 5);
-        const std::size_t first_prompt = find_run(run.log, submenu_line(section));
+        EXPECT_EQ(occurrences(run.log, submenu_line(section.submenu)), 5);
+        const std::size_t first_prompt = find_run(run.log, submenu_line(section.submenu));
         ASSERT_NE(first_prompt, std::string::npos);
-        EXPECT_EQ(occurrences(run.log, menu_prompt()), 2) << "the menu at start-up and once more";
-        EXPECT_EQ(occurrences(run.log, menu_prompt(), first_prompt), 1)
+        EXPECT_EQ(occurrences(run.log, main_menu_prompt()), 2) << "the menu at start-up and once more";
+        EXPECT_EQ(occurrences(run.log, main_menu_prompt(), first_prompt), 1)
             << "the menu again after the last entry";
         std::size_t clears = 0;
         for (std::size_t k = first_prompt; k < run.log.size(); ++k) clears += is_window_clear(run.log[k]);
@@ -162,8 +140,8 @@ TEST(RecipraSections, PagesNotBuiltReturnAtOnce) {
         Keys keys = choose(std::to_string(section.number));
         for (int page = 1; page <= section.pages; ++page) keys = keys + choose(std::to_string(page));
         ProgramRun run(keys);
-        EXPECT_EQ(occurrences(run.log, submenu_line(section)), section.pages + 1);
-        const std::size_t first_prompt = find_run(run.log, submenu_line(section));
+        EXPECT_EQ(occurrences(run.log, submenu_line(section.submenu)), section.pages + 1);
+        const std::size_t first_prompt = find_run(run.log, submenu_line(section.submenu));
         for (std::size_t k = first_prompt; k < run.log.size(); ++k) EXPECT_FALSE(is_window_clear(run.log[k]));
     }
 }
@@ -173,7 +151,7 @@ TEST(RecipraSections, SevenEndsTheProgram) {
     ProgramRun run(choose("7") + choose("1"));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.runtime.keys_left(), 2u);
-    EXPECT_EQ(occurrences(run.log, menu_prompt()), 1);
+    EXPECT_EQ(occurrences(run.log, main_menu_prompt()), 1);
 }
 
 // Every section in turn, each left by its last entry, in one run.
@@ -185,8 +163,8 @@ TEST(RecipraSections, AllSectionsInOneRun) {
     ProgramRun run(keys + choose("7"));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.runtime.keys_left(), 0u);
-    EXPECT_EQ(occurrences(run.log, menu_prompt()), 7);
-    for (const Section& section : sections()) EXPECT_EQ(occurrences(run.log, submenu_line(section)), 1);
+    EXPECT_EQ(occurrences(run.log, main_menu_prompt()), 7);
+    for (const Section& section : sections()) EXPECT_EQ(occurrences(run.log, submenu_line(section.submenu)), 1);
 }
 
 }  // namespace

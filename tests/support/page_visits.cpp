@@ -69,8 +69,14 @@ int Visit::count(const DrawLog& run) const {
 
 std::string Visit::dump_all() const { return dump(*log, begin, end - begin); }
 
+DrawLog main_menu_prompt() {
+    return render_text(fw::draw_plain_text, 0, 1056 - 240, 648, "番号を入力して下さい。").calls;
+}
+
+DrawLog submenu_line(const std::string& submenu) { return render_text(fw::draw_plain_text, 0, 16, 666, submenu).calls; }
+
 std::vector<std::size_t> submenu_prompts(const DrawLog& log, const std::string& submenu) {
-    const DrawLog prompt = render_text(fw::draw_plain_text, 0, 16, 666, submenu).calls;
+    const DrawLog prompt = submenu_line(submenu);
     std::vector<std::size_t> prompts;
     for (std::size_t at = find_run(log, prompt); at != std::string::npos; at = find_run(log, prompt, at + 1)) {
         prompts.push_back(at);

@@ -29,6 +29,10 @@ struct Visit {
     std::string dump_all() const;
 };
 
+// The main menu's prompt, drawn each time the menu is.
+rt::DrawLog main_menu_prompt();
+// A section's sub-menu line, drawn by the framework's plain-text routine at (16, 666) in colour 0.
+rt::DrawLog submenu_line(const std::string& submenu);
 // Where the sub-menu line `submenu` was drawn, in order.
 std::vector<std::size_t> submenu_prompts(const rt::DrawLog& log, const std::string& submenu);
 // The visits of a run: one per page chosen from the sub-menu whose prompt (drawn by the

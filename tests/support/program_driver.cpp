@@ -87,6 +87,12 @@ std::size_t find_run(const rt::DrawLog& log, const rt::DrawLog& run, std::size_t
     return std::string::npos;
 }
 
+int occurrences(const rt::DrawLog& log, const rt::DrawLog& run, std::size_t from) {
+    int count = 0;
+    for (std::size_t at = find_run(log, run, from); at != std::string::npos; at = find_run(log, run, at + 1)) ++count;
+    return count;
+}
+
 std::string dump(const rt::DrawLog& log, std::size_t from, std::size_t count) {
     std::ostringstream out;
     for (std::size_t k = from; k < log.size() && k < from + count; ++k) {

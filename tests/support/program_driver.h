@@ -65,6 +65,9 @@ RenderedText render_text(TextRoutine routine, int colour, float x, float y, cons
 // coordinates, text, colours, points; the pen state is not compared), or npos.
 std::size_t find_run(const rt::DrawLog& log, const rt::DrawLog& run, std::size_t from = 0);
 
+// How many times `log` holds `run`, counting from `from`.
+int occurrences(const rt::DrawLog& log, const rt::DrawLog& run, std::size_t from = 0);
+
 // Whether two calls draw the same thing (the pen state is not compared).
 bool same_drawing(const rt::DrawCall& a, const rt::DrawCall& b);
 
