@@ -7,6 +7,7 @@
 #include "framework/globals.h"
 #include "framework/text/formula_text.h"
 #include "tests/support/offscreen_fixture.h"
+#include "tests/support/program_driver.h"
 
 namespace {
 
@@ -18,11 +19,7 @@ protected:
 
     // Draws the text from (x, y) and returns the advance.
     float draw(const std::string& text, float x = 100, float y = 200) {
-        fw::KKAI_s = text;
-        fw::DSM1 = x;
-        fw::DSM2 = y;
-        fw::draw_text();
-        return fw::DSM1 - x;
+        return testing_support::draw_with(fw::draw_text, x, y, text) - x;
     }
 
     float measure(const std::string& text) {

@@ -12,6 +12,7 @@
 #include "framework/text/plain_text.h"
 #include "framework/text/small_text.h"
 #include "tests/support/offscreen_fixture.h"
+#include "tests/support/program_driver.h"
 
 namespace {
 
@@ -25,18 +26,12 @@ protected:
 
     void formula(float x, float y, const std::string& text, int colour = 0) {
         fw::YMOTO = colour;
-        fw::DSM1 = x;
-        fw::DSM2 = y;
-        fw::KKAI_s = text;
-        fw::draw_text();
+        testing_support::draw_with(fw::draw_text, x, y, text);
     }
 
     void plain(float x, float y, const std::string& text, int colour = 0) {
         fw::YMOTO = colour;
-        fw::DSM1 = x;
-        fw::DSM2 = y;
-        fw::KKAI_s = text;
-        fw::draw_plain_text();
+        testing_support::draw_with(fw::draw_plain_text, x, y, text);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "lessons/funcella/funcella_program.h"
 #include "lessons/funcella/small_label_renderer.h"
 #include "tests/support/offscreen_fixture.h"
+#include "tests/support/program_driver.h"
 
 namespace {
 
@@ -26,11 +27,7 @@ protected:
 
     // Draws through the framework's entry point, as the pages do; returns the advance.
     float draw(const std::string& text, float x = 100, float y = 200) {
-        fw::KKAI_s = text;
-        fw::DSM1 = x;
-        fw::DSM2 = y;
-        fw::draw_small_text();
-        return fw::DSM1 - x;
+        return testing_support::draw_with(fw::draw_small_text, x, y, text) - x;
     }
 };
 

@@ -58,13 +58,17 @@ RenderedText render_text(TextRoutine routine, int colour, float x, float y, cons
     fw::AA1 = 0;
     fw::RTASKAI1 = 0;
     fw::YMOTO = static_cast<fw::Num>(colour);
+    rendered.end_x = draw_with(routine, x, y, cp932);
+    rt::install_runtime(nullptr);
+    return rendered;
+}
+
+float draw_with(TextRoutine routine, float x, float y, const std::string& cp932) {
     fw::DSM1 = x;
     fw::DSM2 = y;
     fw::KKAI_s = cp932;
     routine();
-    rendered.end_x = fw::DSM1;
-    rt::install_runtime(nullptr);
-    return rendered;
+    return fw::DSM1;
 }
 
 bool same_drawing(const rt::DrawCall& a, const rt::DrawCall& b) {

@@ -52,6 +52,10 @@ struct ScriptedRun {
 // --- Texts in the log ----------------------------------------------------------------------
 using TextRoutine = void (*)();  // fw::draw_text or fw::draw_plain_text
 
+// Draws `cp932` with `routine` from (x, y) on the installed runtime, in the colour and markup
+// state the globals hold; returns the pen's x after the text.
+float draw_with(TextRoutine routine, float x, float y, const std::string& cp932);
+
 // The calls that `routine` makes for `cp932` with its top-left at (x, y) in `colour`, drawn
 // apart on a scratch runtime from a neutral markup state, and the pen's x after the text.
 // Call it between runs: it installs its own runtime and leaves none installed.
