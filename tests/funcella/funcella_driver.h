@@ -10,7 +10,6 @@ namespace funcella_testing {
 
 using namespace testing_support;
 
-inline const std::string kAnyKey = "k";
 inline const std::string kSubmenu1 = " ①小物入れ　②ひろげよう　③定義説明　④問1　⑤終了";
 inline const std::string kSubmenu2 = "①例1　②問2　③例2　④問３　⑤終了";
 inline const std::string kSubmenu3 = "①復習　②変域　③問４　④終了";

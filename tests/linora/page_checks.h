@@ -18,8 +18,6 @@ using rt::DrawCall;
 using rt::DrawKind;
 using rt::DrawLog;
 
-inline const std::string kAnyKey = "k";  // ends a key pause; the answer field ignores it
-
 // The sub-menu lines of the four sections.
 inline const std::string kCoordinatesMenu = "①用語　②例１　③問1,2　④終了";
 inline const std::string kGraphMenu = "①y=2x　②問1　③y=-2x　④問２　⑤例１　⑥問3　⑦問４　⑧まとめ　⑨終了";

@@ -7,8 +7,6 @@
 
 namespace linora_testing {
 
-inline const std::string kAnyKey = "z";  // ends a key pause; ignored by the answer field
-
 class LinoraPageTest : public ProgramPageTest {
 protected:
     LinoraPageTest() : ProgramPageTest(run_linora) {}

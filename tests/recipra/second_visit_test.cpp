@@ -12,8 +12,6 @@ namespace {
 
 using namespace recipra_testing;
 
-const std::string kAnyKey = "z";  // ends a key pause; ignored by the answer field
-
 // More pause keys than any page needs (the sub-menu's answer field ignores the rest), and the
 // answer 1 at the drill's next-step prompt.
 const Keys kPauses = repeat(kAnyKey, 20);

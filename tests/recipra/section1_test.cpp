@@ -25,7 +25,6 @@ using rt::DrawKind;
 using rt::DrawLog;
 using testing_support::utf8;
 
-const std::string kAnyKey = "k";
 const std::string kSubmenu = " ①P128　②性質　③Q１　④Q2　⑤問1　⑥終了";
 
 // The keys that finish each page once it is open (every pause takes any key; the area-18

@@ -25,8 +25,6 @@ namespace {
 using namespace recipra_testing;
 using testing_support::utf8;
 
-const std::string kAnyKey = "z";  // ends a key pause; ignored by the answer field
-
 // ---- Runs ----------------------------------------------------------------------------------
 
 const std::string kSubmenuAsDrawn = "①例１　②問２　③まとめ　④説明しよう　⑤例題１　⑥問３　⑦練習問題　⑧終了";

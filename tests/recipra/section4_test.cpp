@@ -16,7 +16,6 @@ namespace {
 using namespace recipra_testing;
 using testing_support::utf8;
 
-const std::string kAnyKey = "z";  // ends a key pause; ignored by the answer field
 const CellStyle kPlainCell = {3, 15, 50};
 
 class Section4Test : public RecipraSectionTest {

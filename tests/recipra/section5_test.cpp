@@ -13,7 +13,6 @@ namespace {
 
 using namespace recipra_testing;
 
-const std::string kAnyKey = "z";  // ends a key pause; ignored by the answer field
 const Axes kPracticeAxes = {760, 310, 40, 7, true};
 
 class Section5Test : public RecipraSectionTest {

@@ -14,8 +14,6 @@ namespace {
 
 using namespace recipra_testing;
 
-const std::string kAnyKey = "z";  // ends a key pause; ignored by the answer field
-
 class Section6Test : public RecipraSectionTest {
 protected:
     Section6Test() : RecipraSectionTest(6) {}

@@ -13,6 +13,9 @@ namespace testing_support {
 
 using Keys = std::vector<std::string>;
 
+// A key that ends a key pause and that an answer field ignores.
+inline const std::string kAnyKey = "k";
+
 // The keys that type a number at an answer field and press Enter ("3" -> "3", Enter).
 Keys choose(const std::string& number);
 // The keys of several choices in a row: choices({"1", "2"}) enters section 1, then page 2.
