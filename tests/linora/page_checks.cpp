@@ -16,31 +16,6 @@ bool is_dot(const DrawCall& call, float radius, int colour) {
     return call.kind == DrawKind::Circle && !call.filled && call.x2 == radius && call.colour == colour;
 }
 
-std::size_t expect_cell(const Visit& visit, std::size_t from, const TableCell& cell, int step) {
-    const std::size_t box = visit.find({filled_box_call(cell.left, cell.top, cell.left + cell.width,
-                                                        cell.top + cell.height, cell.border, cell.fill)},
-                                       from);
-    if (box == std::string::npos) {
-        ADD_FAILURE() << "no cell at (" << cell.left << "," << cell.top << ") width " << cell.width
-                      << " fill " << cell.fill << " after call " << from << "\n"
-                      << dump(*visit.log, from, 100);
-        return from;
-    }
-    EXPECT_EQ(visit.step_of(box), step) << "cell at (" << cell.left << "," << cell.top << ")";
-    if (cell.text.empty()) return box + 1;
-    // The text is centred by its advance as the renderer measures it, its top 3 below the
-    // cell's top (44 px of text in a cell 50 high) or 1 below it in a cell 46 high.
-    const float advance = render_text(fw::draw_text, cell.colour, 0, 0, cell.text).end_x;
-    const float left = cell.left + std::max(0.0f, (cell.width - advance) / 2);
-    const float top = cell.top + std::floor((cell.height - 44) / 2);
-    const RenderedText expected = render_text(fw::draw_text, cell.colour, left, top, cell.text);
-    const std::size_t text = visit.find(expected.calls, box + 1);
-    EXPECT_EQ(text, box + 1) << "cell text \"" << utf8(cell.text) << "\" in colour " << cell.colour << " at ("
-                             << left << "," << top << ")\n"
-                             << dump(*visit.log, box, 20);
-    return text == std::string::npos ? box + 1 : text + expected.calls.size();
-}
-
 std::vector<std::pair<int, DrawCall>> points(const Visit& visit, float radius, int colour) {
     return calls_where(visit, [&](const DrawCall& c) { return is_dot(c, radius, colour); });
 }

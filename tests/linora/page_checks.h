@@ -30,15 +30,6 @@ using ProgramRun = ScriptedRun<run_linora>;
 // A dot of plot_point or of a graph: an unfilled circle of radius `radius`.
 bool is_dot(const DrawCall& call, float radius, int colour);
 
-// A table cell: its box from (left, top), width by height with border and fill, then its text
-// in `colour` centred by the cell routine, during `step`. Returns the index after the cell.
-struct TableCell {
-    float left, top, width, height;
-    int border, fill, colour;
-    std::string text;
-};
-std::size_t expect_cell(const Visit& visit, std::size_t from, const TableCell& cell, int step);
-
 // The points of plot_point of one radius and colour, in order, with their steps.
 std::vector<std::pair<int, DrawCall>> points(const Visit& visit, float radius, int colour);
 

@@ -54,29 +54,6 @@ std::vector<int> count_by_step(const Visit& visit, int steps, Test test) {
     return counts;
 }
 
-// A value cell: the box, then its text centred by the renderer's advances (27 a digit, 8 the
-// point) with its top 3 below the cell's top. Returns the index after the text.
-std::size_t expect_value_cell(const Visit& visit, std::size_t from, float left, float top, float width,
-                              int fill, int colour, const std::string& text, int step) {
-    const std::size_t box = visit.find({filled_box_call(left, top, left + width, top + 50, 3, fill)}, from);
-    if (box == std::string::npos) {
-        ADD_FAILURE() << "no cell at (" << left << "," << top << ") width " << width << " fill " << fill
-                      << "\n"
-                      << visit.dump_all();
-        return from;
-    }
-    EXPECT_EQ(visit.step_of(box), step) << "cell at (" << left << "," << top << ")";
-    if (text.empty()) return box + 1;
-    float advance = 0;
-    for (const char c : text) advance += c == '.' ? 8.0f : 27.0f;
-    const RenderedText expected =
-        render_text(fw::draw_text, colour, left + (width - advance) / 2, top + 3, text);
-    const std::size_t at = visit.find(expected.calls, box + 1);
-    EXPECT_NE(at, std::string::npos) << "cell text \"" << text << "\" at x " << left << "\n"
-                                     << visit.dump_all();
-    return at == std::string::npos ? box + 1 : at + expected.calls.size();
-}
-
 // Every page: the right number of key pauses, a last step without a pause, and the sub-menu
 // drawn over the finished page with no clear between.
 TEST(Section1Pages, EachPageTakesItsKeysAndEndsUnderTheSubmenu) {
@@ -138,14 +115,14 @@ TEST(Section1Pages, Area6PageTexts) {
 TEST(Section1Pages, Area6PageTableRevealsEachValueAfterItsRectangle) {
     ProgramRun run(choose("1") + kPageKeys[0]);
     const Visit visit = single_visit(run.log, kSubmenu);
-    std::size_t cursor = expect_value_cell(visit, visit.begin, 40, 190, 60, 15, 0, "x", 2);
+    std::size_t cursor = expect_cell(visit, visit.begin, {40, 190, 60, 50, 3, 15, 0, "x"}, 2);
     for (int k = 1; k <= 6; ++k) {
         cursor =
-            expect_value_cell(visit, cursor, 100 + 70.0f * (k - 1), 190, 70, 15, 0, std::to_string(k), 2);
+            expect_cell(visit, cursor, {100 + 70.0f * (k - 1), 190, 70, 50, 3, 15, 0, std::to_string(k)}, 2);
     }
-    cursor = expect_value_cell(visit, cursor, 40, 240, 60, 13, 0, "y", 2);
+    cursor = expect_cell(visit, cursor, {40, 240, 60, 50, 3, 13, 0, "y"}, 2);
     for (int k = 1; k <= 6; ++k)
-        cursor = expect_value_cell(visit, cursor, 100 + 70.0f * (k - 1), 240, 70, 13, 5, "", 2);
+        cursor = expect_cell(visit, cursor, {100 + 70.0f * (k - 1), 240, 70, 50, 3, 13, 5, ""}, 2);
 
     // Rectangle x (from the origin (760, 460) to its far corner) in step 2x + 1, its value in
     // step 2x + 2.
@@ -169,8 +146,7 @@ TEST(Section1Pages, Area6PageTableRevealsEachValueAfterItsRectangle) {
                                   .y2 = reveal.corner_y,
                                   .colour = 3};
         EXPECT_NE(visit.find({outline}, rectangle), std::string::npos);
-        cursor = expect_value_cell(visit, rectangle, 100 + 70.0f * (x - 1), 240, 70, 13, 5, reveal.value,
-                                   2 * x + 2);
+        cursor = expect_cell(visit, rectangle, {100 + 70.0f * (x - 1), 240, 70, 50, 3, 13, 5, reveal.value}, 2 * x + 2);
     }
     // The 2 x 3 rectangle of step 1.
     const std::size_t first = visit.find({filled_box_call(760, 460, 880, 280, 3, 13)}, visit.begin);
@@ -216,16 +192,14 @@ TEST(Section1Pages, PropertiesPage) {
     const Visit visit = single_visit(run.log, kSubmenu);
     const RenderedText heading = render_text(fw::draw_text, 7, 40, 30, "y=ﾀ6/xﾀ");
     const float header_x = heading.end_x + 30;
-    std::size_t cursor = expect_value_cell(visit, visit.begin, header_x, 30, 60, 15, 0, "x", 1);
+    std::size_t cursor = expect_cell(visit, visit.begin, {header_x, 30, 60, 50, 3, 15, 0, "x"}, 1);
     for (int k = 1; k <= 6; ++k) {
-        cursor = expect_value_cell(visit, cursor, header_x + 60 + 70.0f * (k - 1), 30, 70, 15, 0,
-                                   std::to_string(k), 1);
+        cursor = expect_cell(visit, cursor, {header_x + 60 + 70.0f * (k - 1), 30, 70, 50, 3, 15, 0, std::to_string(k)}, 1);
     }
-    cursor = expect_value_cell(visit, cursor, header_x, 80, 60, 13, 0, "y", 1);
+    cursor = expect_cell(visit, cursor, {header_x, 80, 60, 50, 3, 13, 0, "y"}, 1);
     const char* values[] = {"6", "3", "2", "1.5", "1.2", "1"};
     for (int k = 1; k <= 6; ++k) {
-        cursor = expect_value_cell(visit, cursor, header_x + 60 + 70.0f * (k - 1), 80, 70, 13, 5,
-                                   values[k - 1], 1);
+        cursor = expect_cell(visit, cursor, {header_x + 60 + 70.0f * (k - 1), 80, 70, 50, 3, 13, 5, values[k - 1]}, 1);
     }
     expect_fragments(visit, {
                                 {1, 7, at(40, 30), "y=ﾀ6/xﾀ"},

@@ -125,4 +125,26 @@ void expect_fragments(const Visit& visit, const std::vector<TextFragment>& fragm
     }
 }
 
+std::size_t expect_cell(const Visit& visit, std::size_t from, const TableCell& cell, int step) {
+    const std::size_t box = visit.find({filled_box_call(cell.left, cell.top, cell.left + cell.width,
+                                                        cell.top + cell.height, cell.border, cell.fill)},
+                                       from);
+    if (box == std::string::npos) {
+        ADD_FAILURE() << "no cell at (" << cell.left << "," << cell.top << ") width " << cell.width
+                      << " fill " << cell.fill << " after call " << from << "\n"
+                      << dump(*visit.log, from, 100);
+        return from;
+    }
+    EXPECT_EQ(visit.step_of(box), step) << "cell at (" << cell.left << "," << cell.top << ")";
+    if (cell.text.empty()) return box + 1;
+    const float left = cell.left + std::max(0.0f, (cell.width - text_advance(cell.text)) / 2);
+    const float top = cell.top + std::floor((cell.height - 44) / 2);
+    const RenderedText expected = render_text(fw::draw_text, cell.colour, left, top, cell.text);
+    const std::size_t text = visit.find(expected.calls, box + 1);
+    EXPECT_EQ(text, box + 1) << "cell text \"" << utf8(cell.text) << "\" in colour " << cell.colour << " at ("
+                             << left << "," << top << ")\n"
+                             << dump(*visit.log, box, 20);
+    return text == std::string::npos ? box + 1 : text + expected.calls.size();
+}
+
 }  // namespace testing_support

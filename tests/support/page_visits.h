@@ -71,6 +71,16 @@ std::vector<std::pair<int, rt::DrawCall>> calls_where(const Visit& visit, Test t
     return found;
 }
 
+// A table cell: its box from (left, top), width by height with border and fill, then at once its
+// text in `colour` centred across it by the glyph renderer's advances (text_advance), its top
+// (height - 44) / 2 below the cell's, during `step`. Returns the index after the cell.
+struct TableCell {
+    float left, top, width, height;
+    int border, fill, colour;
+    std::string text;
+};
+std::size_t expect_cell(const Visit& visit, std::size_t from, const TableCell& cell, int step);
+
 // Calls made for simple drawings, for comparing with same_drawing.
 rt::DrawCall filled_box_call(float x1, float y1, float x2, float y2, int outline, int fill);
 rt::DrawCall box_call(float x1, float y1, float x2, float y2, int colour);
