@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/linora/page_checks.h"
+#include "tests/linora/linora_driver.h"
 
 namespace {
 
-using namespace linora_pages;
+using namespace linora_testing;
 
 Keys random_keys(std::mt19937& random, int count) {
     static const std::vector<std::string> alphabet = {"0",

@@ -9,12 +9,12 @@
 
 #include "framework/text/formula_text.h"
 #include "framework/text/plain_text.h"
-#include "tests/linora/page_checks.h"
+#include "tests/linora/linora_driver.h"
 #include "tests/support/offscreen_fixture.h"
 
 namespace {
 
-using namespace linora_pages;
+using namespace linora_testing;
 
 struct AimText {
     int colour;

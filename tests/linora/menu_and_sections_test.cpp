@@ -29,8 +29,6 @@ struct PlacedText {
     std::string text;
 };
 
-using ProgramRun = ScriptedRun<run_linora>;
-
 // Checks that the texts stand in the log in this order from `from`; returns the index after
 // the last one.
 std::size_t expect_texts_in_order(const DrawLog& log, const std::vector<PlacedText>& texts, std::size_t from) {

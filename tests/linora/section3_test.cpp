@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "framework/text/formula_text.h"
-#include "tests/linora/page_checks.h"
+#include "tests/linora/linora_driver.h"
 
 namespace {
 
-using namespace linora_pages;
+using namespace linora_testing;
 
 const Keys kTermsKeys = repeat(kAnyKey, 12);
 const Keys kAnswersKeys = repeat(kAnyKey, 3);

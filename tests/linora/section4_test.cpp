@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "framework/text/formula_text.h"
-#include "tests/linora/page_checks.h"
+#include "tests/linora/linora_driver.h"
 
 namespace {
 
-using namespace linora_pages;
+using namespace linora_testing;
 
 // The keys that finish each page once it is open: one per pause.
 constexpr std::array<int, 8> kPagePauses = {62, 4, 24, 17, 9, 9, 11, 0};

@@ -12,11 +12,11 @@
 
 #include "framework/text/formula_text.h"
 #include "lessons/linora/linora_globals.h"
-#include "tests/linora/page_checks.h"
+#include "tests/linora/linora_driver.h"
 
 namespace {
 
-using namespace linora_pages;
+using namespace linora_testing;
 
 const Keys kTableKeys = repeat(kAnyKey, 17);
 const Keys kConstantKeys = repeat(kAnyKey, 18);

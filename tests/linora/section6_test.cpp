@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "tests/linora/page_checks.h"
+#include "tests/linora/linora_driver.h"
 
 namespace {
 
-using namespace linora_pages;
+using namespace linora_testing;
 
 Keys open_page(const std::string& page) { return choices({"6", page}) + Keys{kAnyKey}; }
 

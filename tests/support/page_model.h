@@ -17,6 +17,7 @@ namespace testing_support {
 
 using rt::DrawCall;
 using rt::DrawKind;
+using rt::DrawLog;
 
 bool near(float a, float b);
 

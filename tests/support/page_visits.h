@@ -81,6 +81,28 @@ struct TableCell {
 };
 std::size_t expect_cell(const Visit& visit, std::size_t from, const TableCell& cell, int step);
 
+// A dot of a plotted point or of a graph: an unfilled circle of radius `radius`.
+bool is_dot(const rt::DrawCall& call, float radius, int colour);
+
+// The plotted points of one radius and colour, in order, with their steps.
+std::vector<std::pair<int, rt::DrawCall>> points(const Visit& visit, float radius, int colour);
+
+// Coordinate axes as the figures draw them: the origin and the frame, in pixels.
+struct Frame {
+    float origin_x, origin_y;
+    float left, top, right, bottom;
+};
+// Where the axes of `frame` are drawn at or after `from` (the y axis, then the x axis), or npos.
+std::size_t find_axes(const Visit& visit, const Frame& frame, std::size_t from = 0);
+
+// Where a label is drawn from near (x, y) (its first call within `tolerance` of where drawing
+// it from there would put it), or npos: for labels placed by a computed end of a line or arc.
+std::size_t find_label(const Visit& visit, const std::string& label, int colour, float x, float y,
+                       float tolerance);
+
+// Both visits draw the same calls from their first clear of the window on.
+void expect_same_drawing(const Visit& first, const Visit& second);
+
 // Calls made for simple drawings, for comparing with same_drawing.
 rt::DrawCall filled_box_call(float x1, float y1, float x2, float y2, int outline, int fill);
 rt::DrawCall box_call(float x1, float y1, float x2, float y2, int colour);
