@@ -1,6 +1,11 @@
 #pragma once
 // One visit of a lesson page in a draw log, found between the sub-menu prompts drawn before
-// and after it, with its key pauses; and checks of the text fragments a page draws.
+// and after it, with its key pauses; and checks of what a page draws, each found as the calls
+// the framework's own routines make: text fragments in order, table cells, plotted points,
+// axes, labels placed by computed ends, and two visits drawing the same.
+//
+// page_model.h checks a page against a model of the glyph renderer instead; use it where the
+// expected places come from the advances alone.
 #include <cstddef>
 #include <string>
 #include <utility>
