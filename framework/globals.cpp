@@ -1,5 +1,7 @@
 #include "framework/globals.h"
 
+#include "framework/shell/page_text.h"
+
 namespace fw {
 
 Num YMOTO;
@@ -107,6 +109,7 @@ Num BB;
 Text XJ1_s;
 
 void reset_shell_globals() {
+    reset_page_text_globals();
     YMOTO = {};
     Y5 = {};
     Y6 = {};

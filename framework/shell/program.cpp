@@ -70,6 +70,11 @@ int menu_entry_typed(Num value, const Text& typed, int entries) {
     return text_value(typed) == value ? entry_of(value, entries) : 0;
 }
 
+int section_chosen(const ProgramSetup& setup, Num value, const Text& typed, int sections) {
+    if (setup.section_by_typed_text) return entry_of(text_value(typed), sections);
+    return menu_entry_typed(value, typed, sections);
+}
+
 }  // namespace
 
 void clear_page() { rt::runtime().filled_box(0, 54, 1440, 900, 15, 15); }
@@ -105,7 +110,7 @@ void main_menu(const ProgramSetup& setup) {
         // Written as "not inside" so that the NaN of a typed 0/0 is turned away too.
         if (!(AINP >= 1 && AINP <= static_cast<Num>(last))) continue;
         clear_whole_page();
-        if (const int entry = menu_entry_typed(AINP, DS2_s, last - 1); entry > 0) {
+        if (const int entry = section_chosen(setup, AINP, DS2_s, last - 1); entry > 0) {
             setup.sections[static_cast<std::size_t>(entry - 1)]();
         }
     }

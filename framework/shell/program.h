@@ -20,6 +20,11 @@ struct ProgramSetup {
     std::vector<Routine> sections{};  // the section for each entry but the last
     Routine set_own_state = nullptr;  // the program's own globals and arrays, after the shared ones
     Routine install_own_routines = nullptr;  // installs the program's versions of framework routines
+    // How the main menu picks the section once the typed value has passed the range test:
+    // false, only when the typed text and its value name the same whole number; true, by the
+    // typed text read as a number alone ("4/2", value 2, opens section 4); a text that names no
+    // whole section number redraws the menu either way.
+    bool section_by_typed_text = false;
 };
 
 // The main routine of a program: opens the window, runs the program, returns the exit status.

@@ -1,7 +1,5 @@
 #include "lessons/recipra/page_parts.h"
 
-#include "framework/figures/figure_globals.h"
-#include "framework/figures/figures.h"
 #include "framework/shell/key_waits.h"
 #include "framework/text/plain_text.h"
 #include "lessons/recipra/recipra_globals.h"
@@ -25,49 +23,6 @@ void constant_definition(Num gap) {
     wait_key();
     same_row(5, "比例定数");
     same_row(0, "という。");
-}
-
-void draw_page_grid(Num left, Num top, Num columns, Num rows, Num cell, Num colour) {
-    A41 = left;
-    I_axes = top;
-    AAA = columns;
-    X8 = rows;
-    CCC2 = cell;
-    NO = colour;
-    draw_grid();
-}
-
-void set_grid_point(Num i, Num gx, Num gy) {
-    GY5(i) = TATE + CCC2 * gx;
-    t0014(i) = t0001 - CCC2 * gy;
-}
-
-void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text) {
-    DSM1 = x;
-    DSM2 = y;
-    TANI = width;
-    X8 = 50;
-    NO = border;
-    TKAI2 = fill;
-    YMOTO = colour;
-    A_s = text;
-    draw_table_cell();
-}
-
-void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge,
-                    const Text& label) {
-    P2 = x1;
-    IB8 = y1;
-    ZY0 = x2;
-    A21 = y2;
-    NO = colour;
-    YMOTO = colour;
-    LEM = side;
-    TANI = dot_step;
-    Y_arc = bulge;
-    SIZE = 0;
-    ZX1_s = label;
-    draw_dotted_arc();
 }
 
 }  // namespace recipra

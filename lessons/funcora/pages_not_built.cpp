@@ -1,0 +1,28 @@
+// Pages that are not written yet: each comes straight back to its sub-menu.
+#include "lessons/funcora/sections.h"
+
+namespace funcora {
+
+void recycling_problem_page() {}
+void why_proportional_page() {}
+void recycling_question_page() {}
+void recycling_discussion_page() {}
+void running_graph_page() {}
+void aluminium_plate_page() {}
+void microwave_page() {}
+void check_answer_page_1() {}
+void check_answer_page_2_to_5() {}
+void check_answer_page_6() {}
+void check_answer_page_7() {}
+void check_answer_page_8() {}
+void check_answer_page_9() {}
+void master_answer_page_1() {}
+void master_answer_page_2() {}
+void master_answer_page_3() {}
+void master_answer_page_4() {}
+void master_answer_page_5() {}
+void master_answer_page_6() {}
+void master_answer_page_7() {}
+void master_answer_page_8() {}
+
+}  // namespace funcora

@@ -1,0 +1,112 @@
+#include "tests/support/page_visits.h"
+
+#include <algorithm>
+
+#include "framework/text/formula_text.h"
+#include "framework/text/plain_text.h"
+#include "tests/support/offscreen_fixture.h"
+#include "tests/support/program_driver.h"
+
+namespace testing_support {
+
+using rt::DrawCall;
+using rt::DrawKind;
+using rt::DrawLog;
+
+std::vector<std::size_t> submenu_prompts(const DrawLog& log, const std::string& submenu) {
+    const DrawLog prompt = render_text(fw::draw_plain_text, 0, 16, 666, submenu).calls;
+    std::vector<std::size_t> found;
+    for (std::size_t at = find_run(log, prompt); at != std::string::npos; at = find_run(log, prompt, at + 1)) {
+        found.push_back(at);
+    }
+    return found;
+}
+
+bool is_pause_box(const DrawCall& call) {
+    return call.kind == DrawKind::FilledBox && call.x1 == 96 && call.y1 == 657 && call.x2 == 400 &&
+           call.y2 == 693 && call.colour == 13 && call.fill == 4;
+}
+
+int Visit::step_of(std::size_t index) const {
+    return 1 + static_cast<int>(std::count_if(pauses.begin(), pauses.end(), [&](std::size_t p) { return p < index; }));
+}
+
+std::size_t Visit::find(const DrawLog& run, std::size_t from) const {
+    const std::size_t at = find_run(*log, run, std::max(from, begin));
+    return at != std::string::npos && at + run.size() <= end ? at : std::string::npos;
+}
+
+std::string Visit::dump_all() const { return dump(*log, begin, end - begin); }
+
+std::vector<Visit> visits(const DrawLog& log, const std::string& submenu) {
+    const std::vector<std::size_t> prompts = submenu_prompts(log, submenu);
+    std::vector<Visit> found;
+    for (std::size_t k = 0; k + 1 < prompts.size(); ++k) {
+        Visit visit{&log, prompts[k], prompts[k + 1], {}};
+        for (std::size_t i = visit.begin; i < visit.end; ++i) {
+            if (is_pause_box(log[i])) visit.pauses.push_back(i);
+        }
+        found.push_back(visit);
+    }
+    return found;
+}
+
+void expect_fragments(const Visit& visit, const std::vector<Fragment>& fragments) {
+    std::size_t cursor = visit.begin;
+    float row_end = 0, row_y = 0;
+    for (const Fragment& fragment : fragments) {
+        const float x = fragment.place.same_row ? row_end + fragment.place.gap : fragment.place.x;
+        const float y = fragment.place.same_row ? row_y : fragment.place.y;
+        const RenderedText expected = render_text(fw::draw_text, fragment.colour, x, y, fragment.text);
+        const std::size_t found = visit.find(expected.calls, cursor);
+        if (found == std::string::npos) {
+            ADD_FAILURE() << "\"" << utf8(fragment.text) << "\" in colour " << fragment.colour << " at (" << x << ","
+                          << y << ") not drawn after call " << cursor << "; expected:\n"
+                          << dump(expected.calls) << "the page:\n"
+                          << visit.dump_all();
+            return;
+        }
+        EXPECT_EQ(visit.step_of(found), fragment.step) << "step of \"" << utf8(fragment.text) << "\"";
+        cursor = found + expected.calls.size();
+        row_end = expected.end_x;
+        row_y = y;
+    }
+}
+
+namespace {
+
+bool identical(const DrawCall& a, const DrawCall& b) {
+    return same_drawing(a, b) && a.pen.font_name == b.pen.font_name && a.pen.font_size == b.pen.font_size &&
+           a.pen.bold == b.pen.bold && a.pen.italic == b.pen.italic && a.pen.width == b.pen.width;
+}
+
+std::size_t first_window_clear(const Visit& visit) {
+    for (std::size_t i = visit.begin; i < visit.end; ++i) {
+        const DrawCall& call = (*visit.log)[i];
+        if (call.kind == DrawKind::FilledBox && call.x1 == 0 && call.y1 == 0 && call.fill == 15) return i;
+    }
+    return visit.end;
+}
+
+}  // namespace
+
+testing::AssertionResult same_page_drawn(const Visit& first, const Visit& second) {
+    const std::size_t a = first_window_clear(first);
+    const std::size_t b = first_window_clear(second);
+    if (a == first.end || b == second.end) return testing::AssertionFailure() << "a visit never clears the window";
+    if (first.end - a != second.end - b) {
+        return testing::AssertionFailure() << "the visits draw " << first.end - a << " and " << second.end - b
+                                           << " calls";
+    }
+    // The clear itself is drawn with the width that the page before left.
+    if (!same_drawing((*first.log)[a], (*second.log)[b])) return testing::AssertionFailure() << "the clears differ";
+    for (std::size_t k = 1; a + k < first.end; ++k) {
+        if (!identical((*first.log)[a + k], (*second.log)[b + k])) {
+            return testing::AssertionFailure() << "call " << k << ": " << rt::describe((*first.log)[a + k])
+                                               << " then " << rt::describe((*second.log)[b + k]);
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+}  // namespace testing_support
