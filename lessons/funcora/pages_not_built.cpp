@@ -3,10 +3,6 @@
 
 namespace funcora {
 
-void recycling_problem_page() {}
-void why_proportional_page() {}
-void recycling_question_page() {}
-void recycling_discussion_page() {}
 void running_graph_page() {}
 void aluminium_plate_page() {}
 void microwave_page() {}

@@ -3,6 +3,7 @@
 // driver, and finds the pages it drew.
 #include <string>
 
+#include "tests/support/offscreen_fixture.h"
 #include "tests/support/page_visits.h"
 #include "tests/support/program_driver.h"
 
