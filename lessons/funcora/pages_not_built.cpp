@@ -3,8 +3,6 @@
 
 namespace funcora {
 
-void running_graph_page() {}
-void aluminium_plate_page() {}
 void microwave_page() {}
 void check_answer_page_1() {}
 void check_answer_page_2_to_5() {}
