@@ -19,6 +19,8 @@ void open_page(Num width, Num height, Num margin, Num first_row, Num draw_width)
     runtime.set_draw_width(draw_width);
 }
 
+void erase_box(Num x1, Num y1, Num x2, Num y2) { rt::runtime().filled_box(x1, y1, x2, y2, 15, 15); }
+
 void number_cell(Num x, Num y, const Text& number) { sized_table_cell(x, y, 38, 44, 4, 3, 13, number); }
 
 void answer_heading(Num x, Num y, const Text& title, Num gap, const Text& number) {

@@ -12,6 +12,9 @@ using fw::Text;
 // B2 and the draw width.
 void open_page(Num width, Num height, Num margin, Num first_row, Num draw_width);
 
+// A white box from (x1, y1) to (x2, y2) over what a page no longer needs.
+void erase_box(Num x1, Num y1, Num x2, Num y2);
+
 // The heading cell (360 x 46, border 3, fill 13, text colour 0) at (x, y) holding `title`, and
 // beside it, `gap` right of its right edge, the exercise-number cell holding `number`.
 void answer_heading(Num x, Num y, const Text& title, Num gap, const Text& number);

@@ -3,7 +3,6 @@
 
 namespace funcora {
 
-void microwave_page() {}
 void check_answer_page_1() {}
 void check_answer_page_2_to_5() {}
 void check_answer_page_6() {}

@@ -13,8 +13,6 @@ using namespace fw;
 
 namespace {
 
-void erase_box(Num x1, Num y1, Num x2, Num y2) { rt::runtime().filled_box(x1, y1, x2, y2, 15, 15); }
-
 // Both runners' lines: dotted (50 samples) over the whole grid, then solid over 0 to 15 minutes.
 void draw_running_graph() {
     draw_distance_axes(680, 18, 3600);
