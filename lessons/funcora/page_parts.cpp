@@ -23,14 +23,26 @@ void erase_box(Num x1, Num y1, Num x2, Num y2) { rt::runtime().filled_box(x1, y1
 
 void number_cell(Num x, Num y, const Text& number) { sized_table_cell(x, y, 38, 44, 4, 3, 13, number); }
 
+void title_cell(Num x, Num y, const Text& title) { sized_table_cell(x, y, 360, 46, 3, 13, 0, title); }
+
 void answer_heading(Num x, Num y, const Text& title, Num gap, const Text& number) {
-    sized_table_cell(x, y, 360, 46, 3, 13, 0, title);
+    title_cell(x, y, title);
     number_cell(DSM1 + gap, y, number);
 }
 
 void check_heading(const Text& number) { answer_heading(40, 30, "学びをたしかめよう", 40, number); }
 
 void master_heading(Num x, Num y, const Text& number) { answer_heading(x, y, "学びを身につけよう", 30, number); }
+
+void draw_lines(std::initializer_list<PageLine> lines) {
+    for (const PageLine& line : lines) {
+        if (line.continued) {
+            same_row(line.colour, line.text, line.x);
+        } else {
+            put_text(line.colour, line.x, line.y, line.text);
+        }
+    }
+}
 
 void two_line_cell(Num x, Num y, Num width, Num height, Num fill, const Text& upper, const Text& lower) {
     DSM1 = x;
@@ -84,6 +96,15 @@ void line_graph(Num slope, Num y_step, Num colour, Num samples, const Text& labe
     RTASKAI2 = y_step;
     GGY = samples;
     function_graph(3, slope, colour, label);
+}
+
+void labelled_point(Num x, Num y, Num colour, const Text& label) {
+    KAKUDAI = x;
+    N2 = y;
+    GX1 = 8;
+    TKAI2 = colour;
+    ZX1_s = label;
+    plot_point();
 }
 
 void mark_point(Num x, Num y, Num y_step) {

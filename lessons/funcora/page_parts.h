@@ -1,6 +1,8 @@
 #pragma once
 // What funcora's pages open and head themselves with: the clearing box and layout start, the
 // heading cells of the answer pages, and cells with two text lines.
+#include <initializer_list>
+
 #include "framework/globals.h"
 
 namespace funcora {
@@ -15,8 +17,10 @@ void open_page(Num width, Num height, Num margin, Num first_row, Num draw_width)
 // A white box from (x1, y1) to (x2, y2) over what a page no longer needs.
 void erase_box(Num x1, Num y1, Num x2, Num y2);
 
-// The heading cell (360 x 46, border 3, fill 13, text colour 0) at (x, y) holding `title`, and
-// beside it, `gap` right of its right edge, the exercise-number cell holding `number`.
+// The heading cell of an answer page (360 x 46, border 3, fill 13, text colour 0) at (x, y).
+void title_cell(Num x, Num y, const Text& title);
+// The heading cell at (x, y) holding `title`, and beside it, `gap` right of its right edge, the
+// exercise-number cell holding `number`.
 void answer_heading(Num x, Num y, const Text& title, Num gap, const Text& number);
 // The heading of a section 4 page: at (40, 30), its number cell 40 px right of it.
 void check_heading(const Text& number);
@@ -24,6 +28,20 @@ void check_heading(const Text& number);
 void master_heading(Num x, Num y, const Text& number);
 // An exercise-number cell (38 x 44, border 4, fill 3, text colour 13) at (x, y).
 void number_cell(Num x, Num y, const Text& number);
+
+// One text of a page script: a line of its own at (x, y), or a text continuing the current row
+// `gap` after its last text.
+struct PageLine {
+    bool continued;
+    Num x;  // a continued text: the gap
+    Num y;
+    Num colour;
+    const char* text;
+};
+constexpr PageLine line_at(Num x, Num y, Num colour, const char* text) { return {false, x, y, colour, text}; }
+constexpr PageLine continued(Num colour, const char* text, Num gap = 0) { return {true, gap, 0, colour, text}; }
+// Draws the lines in order through the page text layout.
+void draw_lines(std::initializer_list<PageLine> lines);
 
 // A table cell of two lines, `upper` over `lower`, each centred: border 3, text colour 0.
 void two_line_cell(Num x, Num y, Num width, Num height, Num fill, const Text& upper, const Text& lower);
@@ -45,6 +63,9 @@ void function_graph(Num kind, Num constant, Num colour, const Text& label, Num d
 // The line y = slope·x with y counted in y_step units a grid step, sampled in `samples` steps
 // (0: the drawer's default), over the x interval JJ to YI2 that the caller left.
 void line_graph(Num slope, Num y_step, Num colour, Num samples, const Text& label);
+// A point of radius 8 at (x, y) in units, in `colour`, with `label` 20 px left of and 40 px
+// above its centre.
+void labelled_point(Num x, Num y, Num colour, const Text& label);
 // A point of radius 6 in colour 5 without a label at (x, y), y in y_step units a grid step.
 void mark_point(Num x, Num y, Num y_step);
 // Keeps the position of the point just plotted as figure point i.

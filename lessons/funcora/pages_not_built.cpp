@@ -3,12 +3,6 @@
 
 namespace funcora {
 
-void check_answer_page_1() {}
-void check_answer_page_2_to_5() {}
-void check_answer_page_6() {}
-void check_answer_page_7() {}
-void check_answer_page_8() {}
-void check_answer_page_9() {}
 void master_answer_page_1() {}
 void master_answer_page_2() {}
 void master_answer_page_3() {}
