@@ -23,5 +23,8 @@ void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const
 // colour, over the whole half-ellipse.
 void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge,
                     const Text& label);
+// The same with dots in `dot_colour` and the label in `label_colour`.
+void two_colour_dimension_mark(Num x1, Num y1, Num x2, Num y2, Num dot_colour, Num label_colour, Num side,
+                               Num dot_step, Num bulge, const Text& label);
 
 }  // namespace fw

@@ -44,6 +44,11 @@ void draw_lines(std::initializer_list<PageLine> lines) {
     }
 }
 
+void open_master_page(Num x, Num y, const Text& number) {
+    open_page(1760, 1800, x, y, 3);
+    master_heading(x, y, number);
+}
+
 void two_line_cell(Num x, Num y, Num width, Num height, Num fill, const Text& upper, const Text& lower) {
     DSM1 = x;
     DSM2 = y;

@@ -26,6 +26,9 @@ void answer_heading(Num x, Num y, const Text& title, Num gap, const Text& number
 void check_heading(const Text& number);
 // The heading of a section 5 page at (x, y), its number cell 30 px right of it.
 void master_heading(Num x, Num y, const Text& number);
+// A section 5 page's start: the cleared window at draw width 3, the margin x and first row y,
+// and its heading there with `number`.
+void open_master_page(Num x, Num y, const Text& number);
 // An exercise-number cell (38 x 44, border 4, fill 3, text colour 13) at (x, y).
 void number_cell(Num x, Num y, const Text& number);
 
