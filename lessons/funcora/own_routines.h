@@ -9,7 +9,7 @@ namespace funcora {
 void draw_glyphs();
 
 // The framework's function-graph drawer with the sample count GGY: GGY > 0 steps (at most
-// kMostSteps), else the framework's 5000; GGY is 0 again after every graph.
+// 100000), else the framework's 5000; GGY is 0 again after every graph.
 void draw_function_graph();
 
 }  // namespace funcora

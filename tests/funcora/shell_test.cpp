@@ -108,4 +108,10 @@ TEST(FuncoraSections, OutOfRangeAsksAgainAndLastEntryLeaves) {
     }
 }
 
+// A sub-menu chooses by the value: 6/2 in section 1 opens entry 3, the question page.
+TEST(FuncoraSections, FractionChoosesByItsValue) {
+    FuncoraRun run(choose("1") + Keys{"6", "/", "2", rt::kEnterKey});
+    EXPECT_NE(find_run(run.log, render_text(fw::draw_text, 7, 30, 20, "問1 ").calls), std::string::npos) << dump(run.log);
+}
+
 }  // namespace

@@ -64,8 +64,8 @@ struct Fragment {
 void expect_fragments(const Visit& visit, const std::vector<Fragment>& fragments);
 
 // Whether every call of `second` from its first clear of the window on is the same as the
-// call of `first` at the same distance from its first clear (pen state included), and the
-// two visits draw as many calls.
+// call of `first` at the same distance from its first clear (pen state included, but for the
+// clear itself, drawn with the width the page before left), and the two draw as many calls.
 testing::AssertionResult same_page_drawn(const Visit& first, const Visit& second);
 
 }  // namespace testing_support
