@@ -2,7 +2,6 @@
 // graph and the equal rectangles have pages of their own).
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
-#include "framework/shell/page_text.h"
 #include "lessons/funcora/page_parts.h"
 #include "lessons/funcora/sections.h"
 

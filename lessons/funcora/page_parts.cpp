@@ -25,10 +25,16 @@ void number_cell(Num x, Num y, const Text& number) { sized_table_cell(x, y, 38, 
 
 void title_cell(Num x, Num y, const Text& title) { sized_table_cell(x, y, 360, 46, 3, 13, 0, title); }
 
+namespace {
+
+// The heading cell at (x, y) holding `title`, and beside it, `gap` right of its right edge, the
+// exercise-number cell holding `number`.
 void answer_heading(Num x, Num y, const Text& title, Num gap, const Text& number) {
     title_cell(x, y, title);
     number_cell(DSM1 + gap, y, number);
 }
+
+}  // namespace
 
 void check_heading(const Text& number) { answer_heading(40, 30, "学びをたしかめよう", 40, number); }
 

@@ -1,6 +1,7 @@
 #pragma once
-// What funcora's pages open and head themselves with: the clearing box and layout start, the
-// heading cells of the answer pages, and cells with two text lines.
+// What funcora's pages are made of: the clearing box and layout start, erase boxes, the heading
+// cells of the answer pages, scripts of text lines, cells with two text lines, and the axes,
+// graphs, points and arrows of the graph pages.
 #include <initializer_list>
 
 #include "framework/globals.h"
@@ -19,9 +20,6 @@ void erase_box(Num x1, Num y1, Num x2, Num y2);
 
 // The heading cell of an answer page (360 x 46, border 3, fill 13, text colour 0) at (x, y).
 void title_cell(Num x, Num y, const Text& title);
-// The heading cell at (x, y) holding `title`, and beside it, `gap` right of its right edge, the
-// exercise-number cell holding `number`.
-void answer_heading(Num x, Num y, const Text& title, Num gap, const Text& number);
 // The heading of a section 4 page: at (40, 30), its number cell 40 px right of it.
 void check_heading(const Text& number);
 // The heading of a section 5 page at (x, y), its number cell 30 px right of it.
