@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/text/formula_text.h"
+#include "framework/text/plain_text.h"
 #include "tests/funcora/funcora_driver.h"
 #include "tests/support/offscreen_fixture.h"
 
@@ -106,6 +107,16 @@ TEST(FuncoraSections, OutOfRangeAsksAgainAndLastEntryLeaves) {
         EXPECT_EQ(submenu_prompts(run.log, submenu_text(c.section)).size(), 4u);
         EXPECT_EQ(count_runs(run.log, menu_title()), 2u);
     }
+}
+
+// Back from a section, the main menu is drawn exactly as at start-up.
+TEST(FuncoraSections, MenuAgainAsAtStartUp) {
+    FuncoraRun run(choose("2") + choose("3"));
+    const DrawLog prompt = render_text(fw::draw_plain_text, 0, 816, 648, "番号を入力して下さい。").calls;
+    const std::size_t first_prompt = find_run(run.log, prompt);
+    ASSERT_NE(first_prompt, std::string::npos);
+    const DrawLog first_menu(run.log.begin(), run.log.begin() + static_cast<long>(first_prompt + prompt.size()));
+    EXPECT_NE(find_run(run.log, first_menu, 1), std::string::npos) << dump(run.log);
 }
 
 // A sub-menu chooses by the value: 6/2 in section 1 opens entry 3, the question page.
