@@ -1,7 +1,5 @@
 #include "framework/globals.h"
 
-#include "framework/shell/page_text.h"
-
 namespace fw {
 
 Num YMOTO;
@@ -34,6 +32,9 @@ Num H;
 Num HENK;
 Num BB1;
 Num BAI;
+Num B1;
+Num B2;
+Num YI1;
 Text DS2_s;
 Num AINP;
 Text GGY_s;
@@ -109,7 +110,6 @@ Num BB;
 Text XJ1_s;
 
 void reset_shell_globals() {
-    reset_page_text_globals();
     YMOTO = {};
     Y5 = {};
     Y6 = {};
@@ -140,6 +140,9 @@ void reset_shell_globals() {
     HENK = {};
     BB1 = {};
     BAI = {};
+    B1 = {};
+    B2 = {};
+    YI1 = {};
     DS2_s = {};
     AINP = {};
     GGY_s = {};

@@ -1,7 +1,7 @@
 // Section 4, the review answers of page 142: one page per entry, exercises 1 to 9.
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
-#include "framework/shell/page_text.h"
+#include "framework/shell/page_rows.h"
 #include "lessons/funcora/page_parts.h"
 #include "lessons/funcora/sections.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Globals of the applications-of-functions lesson (the framework's are in framework/globals.h,
-// framework/figures/figure_globals.h and the page text layout in framework/shell/page_text.h).
+// framework/figures/figure_globals.h and the page text layout in framework/shell/page_rows.h).
 #include "framework/globals.h"
 
 namespace funcora {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "framework/figures/figure_globals.h"
-#include "framework/figures/figure_parts.h"
+#include "framework/figures/page_figures.h"
 #include "framework/figures/figures.h"
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
-#include "framework/shell/page_text.h"
+#include "framework/shell/page_rows.h"
 #include "lessons/funcora/page_parts.h"
 #include "lessons/funcora/sections.h"
 

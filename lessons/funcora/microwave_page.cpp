@@ -1,7 +1,7 @@
 // Section 3, using inverse proportion: the microwave oven's heating time.
-#include "framework/figures/figure_parts.h"
+#include "framework/figures/page_figures.h"
 #include "framework/shell/key_waits.h"
-#include "framework/shell/page_text.h"
+#include "framework/shell/page_rows.h"
 #include "lessons/funcora/page_parts.h"
 #include "lessons/funcora/sections.h"
 

@@ -1,10 +1,10 @@
 #include "lessons/funcora/page_parts.h"
 
 #include "framework/figures/figure_globals.h"
-#include "framework/figures/figure_parts.h"
+#include "framework/figures/page_figures.h"
 #include "framework/figures/figures.h"
 #include "framework/runtime/runtime.h"
-#include "framework/shell/page_text.h"
+#include "framework/shell/page_rows.h"
 #include "lessons/funcora/funcora_globals.h"
 
 namespace funcora {
@@ -21,9 +21,9 @@ void open_page(Num width, Num height, Num margin, Num first_row, Num draw_width)
 
 void erase_box(Num x1, Num y1, Num x2, Num y2) { rt::runtime().filled_box(x1, y1, x2, y2, 15, 15); }
 
-void number_cell(Num x, Num y, const Text& number) { sized_table_cell(x, y, 38, 44, 4, 3, 13, number); }
+void number_cell(Num x, Num y, const Text& number) { table_cell(x, y, 38, 4, 3, 13, number, 44); }
 
-void title_cell(Num x, Num y, const Text& title) { sized_table_cell(x, y, 360, 46, 3, 13, 0, title); }
+void title_cell(Num x, Num y, const Text& title) { table_cell(x, y, 360, 3, 13, 0, title, 46); }
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Section 2, using proportion: the two runners' distance-time graphs with questions 3 to 5,
 // and the area of an aluminium plate found from its weight.
 #include "framework/figures/figure_globals.h"
-#include "framework/figures/figure_parts.h"
+#include "framework/figures/page_figures.h"
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
-#include "framework/shell/page_text.h"
+#include "framework/shell/page_rows.h"
 #include "lessons/funcora/page_parts.h"
 #include "lessons/funcora/sections.h"
 
@@ -161,7 +161,7 @@ void aluminium_plate_page() {
     draw_page_grid(GY0, XI1, 4, 3, 70, 15);
     set_grid_point(4, 1.5f, 1);
     put_label(7, GY5(1) - 34, t0014(1) - 50, "①");
-    sized_table_cell(GY5(1), t0014(1), 210, 140, 0, 13, 3, "長方形");
+    table_cell(GY5(1), t0014(1), 210, 0, 13, 3, "長方形", 140);
     dimension_mark(GY5(1), t0014(1), GY5(2), t0014(2), 3, -1, 5, 20, "15cm");
     dimension_mark(GY5(2), t0014(2), GY5(3), t0014(3), 3, -1, 5, 20, "10cm");
     put_label(7, GY0 - 34, XI0 + 20, "②");

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "framework/figures/figure_globals.h"
-#include "framework/figures/figure_parts.h"
+#include "framework/figures/page_figures.h"
 #include "framework/shell/key_waits.h"
-#include "framework/shell/page_text.h"
+#include "framework/shell/page_rows.h"
 #include "lessons/funcora/page_parts.h"
 #include "lessons/funcora/sections.h"
 
@@ -28,7 +28,7 @@ void draw_town_row(Num top, const Town& town) {
 }
 
 void draw_town_table_head() {
-    sized_table_cell(800, 20, 72, 90, 3, 13, 0, "");
+    table_cell(800, 20, 72, 3, 13, 0, "", 90);
     two_line_cell(872, 20, 180, 90, 13, "紙パック", "");
     two_line_cell(1052, 20, 180, 90, 13, "トイレット", "ペーパー");
 }
@@ -40,8 +40,8 @@ void draw_recycling_values(Num height) {
         {{"1800", "3600", "5400"}, {"9000", "18000", "27000"}}};
     for (int row = 0; row < 2; ++row) {
         for (int k = 12; k <= 14; ++k) {
-            sized_table_cell(GY5(k), t0014(11 + row), GY5(k + 1) - GY5(k), height, 3, 15, 0,
-                             kValues[static_cast<std::size_t>(row)][static_cast<std::size_t>(k - 12)]);
+            table_cell(GY5(k), t0014(11 + row), GY5(k + 1) - GY5(k), 3, 15, 0,
+                       kValues[static_cast<std::size_t>(row)][static_cast<std::size_t>(k - 12)], height);
         }
     }
 }

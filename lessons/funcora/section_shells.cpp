@@ -1,5 +1,5 @@
 // The entries of the five sections: each section's aim (sections 1 to 3) and its sub-menu.
-#include "framework/shell/page_text.h"
+#include "framework/shell/page_rows.h"
 #include "framework/shell/program.h"
 #include "lessons/funcora/sections.h"
 

@@ -20,16 +20,7 @@ using namespace fw;
 
 namespace {
 
-Num II;  // left x of a page's heading and labels where the rows start further right (B1)
-
 // --- Shared by several pages ---------------------------------------------------------------
-
-// One cell of a value table at (x, y), 50 high, black border, white fill. The running column
-// position GX3(1) moves on to the next cell.
-void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text) {
-    table_cell(x, y, width, 0, 15, colour, text);
-    GX3(1) = DSM1;
-}
 
 // "Let the formula be y=a/x" at the start of a worked answer, followed by `joining`.
 void let_formula_be(Num gap, const Text& joining) {
@@ -107,17 +98,10 @@ void substitute_first_values(const ColumnWidths& widths, const Text& formula_hea
     }
 }
 
-// The value of y = a/x for x = A1, as the table shows it: "*" (drawn as ×) where x is 0 and
-// y has no value; the test comes first, so a/0 is never computed.
-Text table_value_text(Num a) {
-    if (A1 == 0) return "*";
-    return shown_number(divide(a, A1));
-}
-
 // The remaining values, one column per key, from x = `first` to 6, then one more key.
 void reveal_table_values(const ColumnWidths& widths, Num a, Num first) {
     counted_loop(A1, first, 6, [&] {
-        show_table_value(widths, table_value_text(a));
+        show_table_value(widths, inverse_value_text(a, A1));
         wait_key();
     });
     wait_key();
@@ -258,46 +242,6 @@ constexpr PairAnswer kExercise3First = {"x=4,y=5", "5=ﾀa/4ﾀ", "ﾀa/4ﾀ=5",
 constexpr PairAnswer kExercise3Second = {"x=3,y=-12", "-12=ﾀa/3ﾀ", "ﾀa/3ﾀ=-12", "a=-12*3", "=-36",
                                          "答　y=-ﾀ36/xﾀ"};
 
-// --- The practice problem ------------------------------------------------------------------
-
-rt::Point figure_point(Num i) { return {GY5(i), t0014(i)}; }
-
-// The parallelogram of area 6 at the top right: base x, height y with its right-angle mark,
-// the dimension marks and the area. Leaves its six points in pixels in GY5()/t0014().
-void draw_area6_parallelogram() {
-    draw_page_grid(840, 60, 12, 6, 25, 15);
-
-    // Base from (0, 0) to (9, 0), top side from (3, 6) to (12, 6); the foot of the height at
-    // (3, 0); the area's label at (5, 5).
-    set_grid_point(2, 0, 0);
-    set_grid_point(1, 3, 6);
-    set_grid_point(3, 9, 0);
-    set_grid_point(4, 12, 6);
-    set_grid_point(5, 3, 0);
-    set_grid_point(6, 5, 5);
-
-    rt::Runtime& runtime = rt::runtime();
-    runtime.polyline({figure_point(1), figure_point(2), figure_point(3), figure_point(4), figure_point(1)}, 0,
-                     rt::PolyForm::Open);
-    runtime.line(GY5(1), t0014(1), GY5(5), t0014(5), 3);
-
-    P2 = GY5(5);
-    IB8 = t0014(5);
-    ZY0 = GY5(2);
-    A21 = t0014(2);
-    FMAESU = GY5(1);
-    t0000 = t0014(1);
-    NO = 5;
-    SIZE1 = 30;
-    GGX = -1;
-    draw_angle_wedge();
-
-    dimension_mark(GY5(2), t0014(2), GY5(3), t0014(3), 3, 1, 5, 20, "xcm");
-    CCC3 = 15;
-    dimension_mark(GY5(1), t0014(1), GY5(5), t0014(5), 3, -1, 1, 0, "ycm");
-    put_label(7, GY5(6), t0014(6), "6cm^2");
-}
-
 // --- The section's aim and pages, in menu order --------------------------------------------
 
 // Aim: y = a/x for negative x and a, and the formula from one pair of values.
@@ -433,7 +377,7 @@ void practice_answers_page() {
     B1 = II + 54;
     B2 = 30;
     put_text(3, II, B2, "練習問題 解答");
-    draw_area6_parallelogram();
+    draw_parallelogram_figure("ycm", "6cm^2");
     put_text(7, II, B2 + 70, "(ｱ)");
     wait_key();
     same_row(0, "x*y=6  ");

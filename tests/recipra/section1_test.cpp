@@ -16,6 +16,7 @@
 #include "framework/text/plain_text.h"
 #include "tests/recipra/recipra_driver.h"
 #include "tests/support/offscreen_fixture.h"
+#include "tests/support/page_model.h"
 #include "tests/support/page_visits.h"
 
 namespace {
@@ -532,7 +533,7 @@ TEST(Section1Shell, AimAndSubmenu) {
     const std::vector<std::size_t> prompts = submenu_prompts(run.log, kSubmenu);
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_GT(prompts.front(), c);
-    EXPECT_EQ(std::count_if(run.log.begin() + static_cast<long>(c), run.log.end(), is_pause_box), 0);
+    EXPECT_EQ(std::count_if(run.log.begin() + static_cast<long>(c), run.log.end(), is_key_pause_box), 0);
 }
 
 // Entries outside 1 to 6 ask again over the same page; 6 goes back to the main menu, whose

@@ -3,379 +3,35 @@
 // as the draw log shows them, with the sub-menu drawn over the finished page.
 //
 // Expected positions come from the page layouts: fragments at the places the pages name, rows
-// chained by the glyph renderer's advances (27 for a half-width character, 34 for a full-width
-// one, 32 for "=", the wider part of a stacked fraction at 32 and 38 per character).
+// chained by the glyph renderer's advances (see page_model.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/runtime/offscreen_runtime.h"
+#include "tests/recipra/page_model.h"
 #include "tests/recipra/recipra_driver.h"
 #include "tests/support/offscreen_fixture.h"
 
 namespace {
 
-using recipra_testing::choose;
-using recipra_testing::Keys;
-using recipra_testing::repeat;
-using recipra_testing::operator+;
-using rt::DrawCall;
-using rt::DrawKind;
+using namespace recipra_testing;
 using testing_support::utf8;
 
 const std::string kAnyKey = "z";  // ends a key pause; ignored by the answer field
-
-bool near(float a, float b) { return std::fabs(a - b) < 0.01f; }
-
-// ---- Texts as the glyph renderer lays them out ---------------------------------------------
-
-std::vector<std::string> characters(const std::string& text) {
-    std::vector<std::string> chars;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const bool double_byte = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
-        const std::size_t length = double_byte ? 2 : 1;
-        chars.push_back(text.substr(i, length));
-        i += length;
-    }
-    return chars;
-}
-
-float glyph_advance(const std::string& ch, bool in_fraction) {
-    if (ch == " ") return 27;
-    if (ch == "=") return 32;
-    if (ch == ".") return 8;
-    if (ch.size() == 2 || (in_fraction && (ch == "*" || ch == "/"))) return in_fraction ? 38 : 34;
-    return in_fraction ? 32 : 27;
-}
-
-// The glyphs drawn as text for a run of characters ("-" and "+" are lines, blanks nothing).
-void add_glyphs(const std::vector<std::string>& chars, std::vector<std::string>& glyphs) {
-    bool raised = false;
-    for (const std::string& ch : chars) {
-        if (ch == "^") {
-            raised = true;
-            continue;
-        }
-        if (!raised && (ch == " " || ch == "-" || ch == "+")) continue;
-        glyphs.push_back(ch == "*" ? "×" : ch == "/" ? "÷" : ch);
-        raised = false;
-    }
-}
-
-float run_advance(const std::vector<std::string>& chars, bool in_fraction) {
-    float width = 0;
-    bool raised = false;
-    for (const std::string& ch : chars) {
-        if (ch == "^") {
-            raised = true;
-            continue;
-        }
-        width += raised ? 24 : glyph_advance(ch, in_fraction);
-        raised = false;
-    }
-    return width;
-}
-
-// A text split into plain runs and stacked fractions (numerator, denominator).
-struct Piece {
-    std::vector<std::string> plain;
-    std::vector<std::string> numerator, denominator;
-    bool fraction = false;
-};
-
-std::vector<Piece> pieces(const std::string& text) {
-    const std::vector<std::string> chars = characters(text);
-    std::vector<Piece> result;
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        if (chars[i] == "ﾀ") {
-            const auto close = std::find(chars.begin() + static_cast<long>(i) + 1, chars.end(), "ﾀ");
-            if (close == chars.end()) continue;  // an unclosed marker is dropped
-            Piece fraction;
-            fraction.fraction = true;
-            bool below = false;
-            for (auto it = chars.begin() + static_cast<long>(i) + 1; it != close; ++it) {
-                if (*it == "/" && !below) {
-                    below = true;
-                } else {
-                    (below ? fraction.denominator : fraction.numerator).push_back(*it);
-                }
-            }
-            result.push_back(fraction);
-            i = static_cast<std::size_t>(close - chars.begin());
-        } else {
-            if (result.empty() || result.back().fraction) result.push_back({});
-            result.back().plain.push_back(chars[i]);
-        }
-    }
-    return result;
-}
-
-float piece_advance(const Piece& piece) {
-    if (!piece.fraction) return run_advance(piece.plain, false);
-    return std::max(run_advance(piece.numerator, true), run_advance(piece.denominator, true));
-}
-
-float text_advance(const std::string& text) {
-    float width = 0;
-    for (const Piece& piece : pieces(text)) width += piece_advance(piece);
-    return width;
-}
-
-std::vector<std::string> text_glyphs(const std::string& text) {
-    std::vector<std::string> glyphs;
-    for (const Piece& piece : pieces(text)) {
-        add_glyphs(piece.plain, glyphs);
-        add_glyphs(piece.numerator, glyphs);
-        add_glyphs(piece.denominator, glyphs);
-    }
-    return glyphs;
-}
-
-// The first thing a text leaves in the log when drawn from (x, y): a glyph (italic letters 4
-// right and 22 up, "=" 4 right, × and ÷ 4 left), the bar of a leading minus, or the bar of a
-// leading fraction.
-DrawCall first_mark(float x, float y, const std::string& text) {
-    DrawCall mark{.kind = DrawKind::Text};
-    const std::vector<Piece> parts = pieces(text);
-    if (parts.empty()) return mark;
-    if (parts.front().fraction) {
-        const float width = piece_advance(parts.front());
-        return {.kind = DrawKind::Line, .x1 = x, .y1 = y + 25, .x2 = x + width, .y2 = y + 25};
-    }
-    for (const std::string& ch : parts.front().plain) {
-        if (ch == " ") {
-            x += 27;
-            continue;
-        }
-        if (ch == "-") return {.kind = DrawKind::Line, .x1 = x + 4, .y1 = y + 20, .x2 = x + 23, .y2 = y + 20};
-        mark.text = ch == "*" ? "×" : ch;
-        if (ch == "a" || ch == "x" || ch == "c") {
-            mark.x1 = x + 4, mark.y1 = y - 22;
-        } else if (ch == "=") {
-            mark.x1 = x + 4, mark.y1 = y;
-        } else if (ch == "*") {
-            mark.x1 = x - 4, mark.y1 = y;
-        } else {
-            mark.x1 = x, mark.y1 = y;
-        }
-        return mark;
-    }
-    return mark;
-}
-
-bool same_mark(const DrawCall& call, const DrawCall& mark, int colour) {
-    if (call.kind != mark.kind || call.colour != colour) return false;
-    if (!near(call.x1, mark.x1) || !near(call.y1, mark.y1)) return false;
-    if (mark.kind == DrawKind::Line) return near(call.x2, mark.x2) && near(call.y2, mark.y2);
-    return call.text == mark.text;
-}
-
-bool is_box(const DrawCall& call, float x1, float y1, float x2, float y2, int outline, int fill) {
-    return call.kind == DrawKind::FilledBox && near(call.x1, x1) && near(call.y1, y1) && near(call.x2, x2) &&
-           near(call.y2, y2) && call.colour == outline && call.fill == fill;
-}
-
-bool is_key_pause_box(const DrawCall& call) { return is_box(call, 96, 657, 400, 693, 13, 4); }
-bool is_next_step_box(const DrawCall& call) { return is_box(call, 96, 639, 400, 675, 13, 12); }
-bool is_bottom_strip_erase(const DrawCall& call) { return is_box(call, 0, 657, 992, 720, 15, 15); }
-// The first entry of a sub-menu list at the bottom left (section 2's at x 16, checked apart).
-bool is_submenu_start(const DrawCall& call) {
-    return call.kind == DrawKind::Text && call.text == "①" && near(call.y1, 666) && call.colour == 0;
-}
-// Texts of the page itself, above the prompts of the bottom strip.
-bool is_page_text(const DrawCall& call) { return call.kind == DrawKind::Text && call.y1 < 630; }
-
-// ---- What a page should draw, step by step -------------------------------------------------
-
-struct Fragment {
-    int step;
-    int colour;
-    float x, y;
-    std::string text;
-};
-
-struct Cell {
-    int step;
-    float x, y, width;
-};
-
-// A page told as the lesson tells it: fragments at a place, on a new row or on the same row,
-// table cells, and the key pauses ("W") and next-step prompts ("N") that end the steps.
-class PageModel {
-public:
-    float B1 = 40, B2 = 30, YI1 = 0;
-
-    void at(int colour, float x, float y, const std::string& text) {
-        label(colour, x, y, text);
-        YI1 = x + text_advance(text);
-        B2 = y;
-    }
-    void same(int colour, const std::string& text, float gap = 0) { at(colour, YI1 + gap, B2, text); }
-    void row(int colour, float gap, const std::string& text) { at(colour, B1, B2 + gap, text); }
-    // Drawn at its place without moving the row layout.
-    void label(int colour, float x, float y, const std::string& text) {
-        fragments.push_back({step, colour, x, y, text});
-    }
-    // A 50-high cell with its text centred across it, 3 below its top (a fraction 0 below).
-    void cell(float x, float y, float width, int colour, const std::string& text) {
-        cells.push_back({step, x, y, width});
-        if (text.empty()) return;
-        const float offset = std::max((width - text_advance(text)) / 2, 0.0f);
-        label(colour, x + offset, y + (text.find("ﾀ") == std::string::npos ? 3 : 0), text);
-    }
-    void key() { end_step('W'); }
-    void next_step_prompt() { end_step('N'); }
-
-    std::vector<Fragment> fragments;
-    std::vector<Cell> cells;
-    std::string ends;
-    int step = 1;
-
-private:
-    void end_step(char kind) {
-        ends += kind;
-        ++step;
-    }
-};
-
-// One page visit cut out of a run's log: its calls, where each step begins, and the sub-menu
-// prompt that follows the page, up to the erase of the strip once a choice is typed.
-struct PageVisit {
-    std::vector<DrawCall> calls;
-    std::vector<std::size_t> step_starts;
-    std::string ends;
-    std::vector<DrawCall> after;
-
-    std::vector<DrawCall> step(int number) const {
-        const auto index = static_cast<std::size_t>(number - 1);
-        if (index >= step_starts.size()) return {};
-        const std::size_t end = index + 1 < step_starts.size() ? step_starts[index + 1] : calls.size();
-        return {calls.begin() + static_cast<long>(step_starts[index]), calls.begin() + static_cast<long>(end)};
-    }
-};
-
-std::string dump(const std::vector<DrawCall>& calls) {
-    std::ostringstream out;
-    for (const DrawCall& call : calls) out << "  " << rt::describe(call) << "\n";
-    return out.str();
-}
-
-std::vector<std::size_t> submenu_starts(const rt::DrawLog& log) {
-    std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < log.size(); ++i) {
-        if (is_submenu_start(log[i])) starts.push_back(i);
-    }
-    return starts;
-}
-
-// The page chosen at the sub-menu prompt number `prompt` (0 = the first prompt of the run):
-// from the strip erase after the choice to the next prompt.
-PageVisit page_after_prompt(const rt::DrawLog& log, std::size_t prompt) {
-    PageVisit visit;
-    const std::vector<std::size_t> starts = submenu_starts(log);
-    if (prompt + 1 >= starts.size()) {
-        ADD_FAILURE() << "the run shows " << starts.size() << " sub-menu prompts, fewer than " << prompt + 2;
-        return visit;
-    }
-    std::size_t begin = starts[prompt];
-    while (begin < starts[prompt + 1] && !is_bottom_strip_erase(log[begin])) ++begin;
-    visit.calls.assign(log.begin() + static_cast<long>(begin) + 1, log.begin() + static_cast<long>(starts[prompt + 1]));
-    auto after_end = log.begin() + static_cast<long>(starts[prompt + 1]);
-    while (after_end != log.end() && !is_bottom_strip_erase(*after_end)) ++after_end;
-    visit.after.assign(log.begin() + static_cast<long>(starts[prompt + 1]), after_end);
-    visit.step_starts.push_back(0);
-    for (std::size_t i = 0; i < visit.calls.size(); ++i) {
-        const bool pause = is_key_pause_box(visit.calls[i]);
-        if (!pause && !is_next_step_box(visit.calls[i])) continue;
-        visit.ends += pause ? 'W' : 'N';
-        visit.step_starts.push_back(i + 1);
-    }
-    return visit;
-}
-
-using GlyphCount = std::map<std::pair<std::string, int>, int>;
-
-std::string describe(const GlyphCount& glyphs) {
-    std::ostringstream out;
-    for (const auto& [glyph, count] : glyphs) out << " " << utf8(glyph.first) << "/" << glyph.second << "x" << count;
-    return out.str();
-}
-
-// Every expectation of the model against the visit: the step structure, each fragment's first
-// mark at its place in its colour and step, each step's glyphs exactly (text and colour), and
-// each cell's frame.
-void expect_page(const PageVisit& visit, const PageModel& model) {
-    EXPECT_EQ(visit.ends, model.ends) << "key pauses (W) and next-step prompts (N) of the page";
-    for (const Fragment& fragment : model.fragments) {
-        const DrawCall mark = first_mark(fragment.x, fragment.y, fragment.text);
-        const std::vector<DrawCall> calls = visit.step(fragment.step);
-        const bool found = std::any_of(calls.begin(), calls.end(),
-                                       [&](const DrawCall& call) { return same_mark(call, mark, fragment.colour); });
-        EXPECT_TRUE(found) << "step " << fragment.step << ": \"" << utf8(fragment.text) << "\" in colour "
-                           << fragment.colour << " at (" << fragment.x << "," << fragment.y
-                           << ") should begin with " << rt::describe(mark) << "; the step drew:\n"
-                           << dump(calls);
-    }
-    for (int step = 1; step <= model.step; ++step) {
-        GlyphCount expected, drawn;
-        for (const Fragment& fragment : model.fragments) {
-            if (fragment.step != step) continue;
-            for (const std::string& glyph : text_glyphs(fragment.text)) ++expected[{glyph, fragment.colour}];
-        }
-        for (const DrawCall& call : visit.step(step)) {
-            if (is_page_text(call)) ++drawn[{call.text, call.colour}];
-        }
-        EXPECT_EQ(describe(drawn), describe(expected)) << "glyphs of step " << step << " (drawn, expected)";
-    }
-    for (const Cell& cell : model.cells) {
-        const std::vector<DrawCall> calls = visit.step(cell.step);
-        const bool found = std::any_of(calls.begin(), calls.end(), [&](const DrawCall& call) {
-            return is_box(call, cell.x, cell.y, cell.x + cell.width, cell.y + 50, 0, 15);
-        });
-        EXPECT_TRUE(found) << "step " << cell.step << ": a cell (" << cell.x << "," << cell.y << ") "
-                           << cell.width << " wide, black frame, white fill";
-    }
-}
-
-// The page stays as it is and the sub-menu is drawn over its bottom strip: after the page's
-// last drawing the prompt follows with no key pause and no clear.
-void expect_submenu_over_finished_page(const PageVisit& visit) {
-    ASSERT_FALSE(visit.after.empty());
-    EXPECT_TRUE(is_submenu_start(visit.after.front()));
-    const std::vector<DrawCall> last_step = visit.step(static_cast<int>(visit.step_starts.size()));
-    EXPECT_TRUE(std::any_of(last_step.begin(), last_step.end(), is_page_text))
-        << "the last step draws its texts and goes straight on to the sub-menu";
-    for (const DrawCall& call : visit.after) {
-        EXPECT_FALSE(call.kind == DrawKind::FilledBox && call.y1 < 600 && call.colour == 15)
-            << "nothing of the page is cleared under the prompt: " << rt::describe(call);
-    }
-}
 
 // ---- Runs ----------------------------------------------------------------------------------
 
 const std::string kSubmenuAsDrawn = "①例１　②問２　③まとめ　④説明しよう　⑤例題１　⑥問３　⑦練習問題　⑧終了";
 
-class Section2Test : public testing_support::OffscreenTest {
+class Section2Test : public SectionPageTest {
 protected:
-    Section2Test() : OffscreenTest(true) {}
-
-    void run(const Keys& keys) { recipra_testing::run_recipra(runtime_, log_, keys); }
-
-    // Main menu 2, then page `entry` with the page's own keys; the run ends at the sub-menu,
-    // drawn over the finished page, which is captured when a name is given.
-    PageVisit visit_page(int entry, const Keys& page_keys, const std::string& capture_name = "") {
-        run(choose("2") + choose(std::to_string(entry)) + page_keys);
-        if (!capture_name.empty()) capture("recipra_section2_" + capture_name);
-        return page_after_prompt(log_, 0);
-    }
+    Section2Test() : SectionPageTest(2) {}
 };
 
 // ---- The section's aim screen and sub-menu -------------------------------------------------
@@ -433,7 +89,7 @@ TEST_F(Section2Test, ChoicesOutsideTheListAskAgainOverTheSamePage) {
         EXPECT_FALSE(std::any_of(between.begin(), between.end(), [](const DrawCall& c) {
             return c.kind == DrawKind::FilledBox && c.colour == 15 && c.y1 < 640;
         })) << "the aim screen above the strip stays";
-        EXPECT_FALSE(std::any_of(between.begin(), between.end(), is_page_text)) << dump(between);
+        EXPECT_FALSE(std::any_of(between.begin(), between.end(), is_page_text)) << dump_calls(between);
     }
 }
 
@@ -970,15 +626,6 @@ const std::vector<PageKeys> kSection2Pages = {
     {"6", kPauses, false}, {"7", kPauses, false},
 };
 
-// A call as the page draws it. The page's own clear is drawn with the width the page before
-// left; a white box on the white page looks the same at any width, so that width is left out.
-std::string as_drawn(const DrawCall& call) {
-    if (is_box(call, 0, 0, call.x2, call.y2, 15, 15)) {
-        return "white clear to (" + std::to_string(call.x2) + "," + std::to_string(call.y2) + ")";
-    }
-    return rt::describe(call);
-}
-
 TEST_F(Section2Test, EveryPageOfBothSectionsDrawsTheSameOnItsSecondVisit) {
     Keys keys;
     std::vector<std::string> visited;  // "section.entry" for each sub-menu prompt in turn
@@ -995,7 +642,7 @@ TEST_F(Section2Test, EveryPageOfBothSectionsDrawsTheSameOnItsSecondVisit) {
         }
     }
     run(keys);
-    ASSERT_EQ(submenu_starts(log_).size(), visited.size()) << "every page was reached and ended; the run ended with\n" << dump({log_.end() - std::min<long>(40, static_cast<long>(log_.size())), log_.end()});
+    ASSERT_EQ(submenu_starts(log_).size(), visited.size()) << "every page was reached and ended; the run ended with\n" << dump_calls({log_.end() - std::min<long>(40, static_cast<long>(log_.size())), log_.end()});
     const std::size_t half = visited.size() / 2;
     for (std::size_t k = 0; k < half; ++k) {
         if (visited[k] == "leave" || visited[k].ends_with("random")) continue;

@@ -5,6 +5,7 @@
 #include "framework/text/formula_text.h"
 #include "framework/text/plain_text.h"
 #include "tests/support/offscreen_fixture.h"
+#include "tests/support/page_model.h"
 #include "tests/support/program_driver.h"
 
 namespace testing_support {
@@ -20,11 +21,6 @@ std::vector<std::size_t> submenu_prompts(const DrawLog& log, const std::string& 
         found.push_back(at);
     }
     return found;
-}
-
-bool is_pause_box(const DrawCall& call) {
-    return call.kind == DrawKind::FilledBox && call.x1 == 96 && call.y1 == 657 && call.x2 == 400 &&
-           call.y2 == 693 && call.colour == 13 && call.fill == 4;
 }
 
 int Visit::step_of(std::size_t index) const {
@@ -44,17 +40,17 @@ std::vector<Visit> visits(const DrawLog& log, const std::string& submenu) {
     for (std::size_t k = 0; k + 1 < prompts.size(); ++k) {
         Visit visit{&log, prompts[k], prompts[k + 1], {}};
         for (std::size_t i = visit.begin; i < visit.end; ++i) {
-            if (is_pause_box(log[i])) visit.pauses.push_back(i);
+            if (is_key_pause_box(log[i])) visit.pauses.push_back(i);
         }
         found.push_back(visit);
     }
     return found;
 }
 
-void expect_fragments(const Visit& visit, const std::vector<Fragment>& fragments) {
+void expect_fragments(const Visit& visit, const std::vector<RowFragment>& fragments) {
     std::size_t cursor = visit.begin;
     float row_end = 0, row_y = 0;
-    for (const Fragment& fragment : fragments) {
+    for (const RowFragment& fragment : fragments) {
         const float x = fragment.place.same_row ? row_end + fragment.place.gap : fragment.place.x;
         const float y = fragment.place.same_row ? row_y : fragment.place.y;
         const RenderedText expected = render_text(fw::draw_text, fragment.colour, x, y, fragment.text);

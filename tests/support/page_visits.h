@@ -15,9 +15,6 @@ namespace testing_support {
 // Where the sub-menu line `submenu` was drawn, in order.
 std::vector<std::size_t> submenu_prompts(const rt::DrawLog& log, const std::string& submenu);
 
-// The framework's key pause box, which begins every step but the first.
-bool is_pause_box(const rt::DrawCall& call);
-
 struct Visit {
     const rt::DrawLog* log = nullptr;
     std::size_t begin = 0;
@@ -52,7 +49,7 @@ struct Place {
 inline Place at(float x, float y) { return {false, x, y, 0}; }
 inline Place same_row(float gap = 0) { return {true, 0, 0, gap}; }
 
-struct Fragment {
+struct RowFragment {
     int step;
     int colour;
     Place place;
@@ -61,7 +58,7 @@ struct Fragment {
 
 // Each fragment drawn by the formula renderer, in order, at its place, in its colour, during
 // its step. A same-row fragment starts where the text before it ended.
-void expect_fragments(const Visit& visit, const std::vector<Fragment>& fragments);
+void expect_fragments(const Visit& visit, const std::vector<RowFragment>& fragments);
 
 // Whether every call of `second` from its first clear of the window on is the same as the
 // call of `first` at the same distance from its first clear (pen state included, but for the

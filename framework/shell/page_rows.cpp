@@ -1,17 +1,16 @@
-#include "framework/shell/page_text.h"
+#include "framework/shell/page_rows.h"
 
+#include "framework/runtime/runtime.h"
 #include "framework/text/formula_text.h"
 
 namespace fw {
 
-Num B1;
-Num B2;
-Num YI1;
-
-void reset_page_text_globals() {
-    B1 = 0;
-    B2 = 0;
-    YI1 = 0;
+void start_page(Num width, Num height) {
+    rt::Runtime& runtime = rt::runtime();
+    runtime.filled_box(0, 0, width, height, 15, 15);
+    B1 = 40;
+    B2 = 30;
+    runtime.set_draw_width(5);
 }
 
 void put_label(Num colour, Num x, Num y, const Text& text) {
