@@ -70,12 +70,9 @@ int menu_entry_typed(Num value, const Text& typed, int entries) {
     return text_value(typed) == value ? entry_of(value, entries) : 0;
 }
 
-int section_chosen(const ProgramSetup& setup, Num value, const Text& typed, int sections) {
-    if (setup.section_by_typed_text) return entry_of(text_value(typed), sections);
-    return menu_entry_typed(value, typed, sections);
-}
-
 }  // namespace
+
+int entry_named_by_typed_text(int entries) { return entry_of(text_value(DS2_s), entries); }
 
 void clear_page() { rt::runtime().filled_box(0, 54, 1440, 900, 15, 15); }
 
@@ -110,7 +107,8 @@ void main_menu(const ProgramSetup& setup) {
         // Written as "not inside" so that the NaN of a typed 0/0 is turned away too.
         if (!(AINP >= 1 && AINP <= static_cast<Num>(last))) continue;
         clear_whole_page();
-        if (const int entry = section_chosen(setup, AINP, DS2_s, last - 1); entry > 0) {
+        const int entry = setup.choose_entry ? setup.choose_entry() : menu_entry_typed(AINP, DS2_s, last - 1);
+        if (entry > 0 && entry < last) {
             setup.sections[static_cast<std::size_t>(entry - 1)]();
         }
     }

@@ -12,6 +12,13 @@
 namespace fw {
 
 using Routine = void (*)();
+// Reads the typed answer (AINP, DS2_s) of a main menu whose range test it passed and gives the
+// entry it names, or 0 when it names none.
+using MenuChoice = int (*)();
+
+// A rule for a MenuChoice: the entry that the typed text DS2_s, read as a number, names when it
+// is a whole number from 1 to `entries` ("4/2" names 4, whatever its value), else 0.
+int entry_named_by_typed_text(int entries);
 
 // What makes one lesson program: its title, its main menu and its own start-up values.
 struct ProgramSetup {
@@ -20,11 +27,7 @@ struct ProgramSetup {
     std::vector<Routine> sections{};  // the section for each entry but the last
     Routine set_own_state = nullptr;  // the program's own globals and arrays, after the shared ones
     Routine install_own_routines = nullptr;  // installs the program's versions of framework routines
-    // How the main menu picks the section once the typed value has passed the range test:
-    // false, only when the typed text and its value name the same whole number; true, by the
-    // typed text read as a number alone ("4/2", value 2, opens section 4); a text that names no
-    // whole section number redraws the menu either way.
-    bool section_by_typed_text = false;
+    MenuChoice choose_entry = nullptr;  // how the menu reads a choice; null: the framework's rule
 };
 
 // The main routine of a program: opens the window, runs the program, returns the exit status.

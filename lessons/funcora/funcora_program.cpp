@@ -15,6 +15,10 @@ void install_own_routines() {
     fw::install_function_graph_drawer(draw_function_graph);
 }
 
+// The menu tests the range on the answer's value but opens the section that the typed text
+// names ("4/2", value 2, opens section 4); a text that names no section redraws the menu.
+int section_named_by_typed_text() { return fw::entry_named_by_typed_text(5); }
+
 }  // namespace
 
 const fw::ProgramSetup& program_setup() {
@@ -25,7 +29,7 @@ const fw::ProgramSetup& program_setup() {
         .sections = {recycling_section, proportion_use_section, inverse_proportion_use_section,
                      check_learning_section, master_learning_section},
         .install_own_routines = install_own_routines,
-        .section_by_typed_text = true,
+        .choose_entry = section_named_by_typed_text,
     };
     return setup;
 }

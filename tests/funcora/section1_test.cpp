@@ -29,7 +29,7 @@ struct Cell {
 // Each cell's box, outlined in colour 3, in its step.
 void expect_cells(const Visit& visit, const std::vector<Cell>& cells) {
     for (const Cell& cell : cells) {
-        const auto found = visit.calls_where([&](const DrawCall& c) {
+        const auto found = calls_where(visit, [&](const DrawCall& c) {
             return c.kind == DrawKind::FilledBox && c.x1 == cell.x && c.y1 == cell.y && c.x2 == cell.x + cell.width &&
                    c.y2 == cell.y + cell.height && c.colour == 3 && c.fill == cell.fill;
         });
@@ -40,7 +40,7 @@ void expect_cells(const Visit& visit, const std::vector<Cell>& cells) {
 
 // The first glyph of a label: its text and top-left.
 void expect_glyph(const Visit& visit, const std::string& text, float x, float y, int colour, int step) {
-    const auto found = visit.calls_where([&](const DrawCall& c) {
+    const auto found = calls_where(visit, [&](const DrawCall& c) {
         return c.kind == DrawKind::Text && c.text == text && std::abs(c.x1 - x) < 0.5f && std::abs(c.y1 - y) < 0.5f &&
                c.colour == colour;
     });
@@ -116,7 +116,7 @@ TEST(FuncoraSection1, WhyProportionalPage) {
     expect_glyph(visit, "2", 930 - 30.5f, 370, 0, 3);
     expect_glyph(visit, "3", 1005 - 30.5f, 56, 3, 4);
     expect_glyph(visit, "3", 1055 - 30.5f, 420, 3, 5);
-    const auto dots = visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 0.5f; });
+    const auto dots = calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 0.5f; });
     ASSERT_FALSE(dots.empty());
     for (const auto& [step, dot] : dots) EXPECT_EQ(dot.colour, step <= 3 ? 0 : 3);
 }

@@ -77,7 +77,7 @@ TEST(FuncoraSection2, RunningGraphTexts) {
                                 {38, 0, same_row(), "400 だから"},
                                 {39, 3, at(30, 335), "400m"},
                             });
-    const auto erasers = visit.calls_where([](const DrawCall& c) {
+    const auto erasers = calls_where(visit, [](const DrawCall& c) {
         return c.kind == DrawKind::FilledBox && c.fill == 15 && !(c.x1 == 0 && c.y1 == 0 && c.x2 == 1320 && c.y2 == 1300) &&
                c.y1 < 640;
     });
@@ -97,7 +97,7 @@ TEST(FuncoraSection2, RunningGraphFigure) {
     const Visit visit = single_visit(run, 2);
     for (const int colour : {3, 7}) {
         std::vector<DrawCall> dots;
-        for (const auto& [step, call] : visit.calls_where([&](const DrawCall& c) { return is_dot(c, colour); })) {
+        for (const auto& [step, call] : calls_where(visit, [&](const DrawCall& c) { return is_dot(c, colour); })) {
             EXPECT_EQ(step, 1);
             dots.push_back(call);
         }
@@ -110,7 +110,7 @@ TEST(FuncoraSection2, RunningGraphFigure) {
         EXPECT_NEAR(dots[dotted].x1, 755, 1e-3) << "the solid line starts at the origin";
         EXPECT_NEAR(dots.back().x1, 1130, 0.1);
         EXPECT_NEAR(dots.back().y1, colour == 3 ? 200 : 293.75, 0.1);
-        const auto labels = visit.calls_where([&](const DrawCall& c) {
+        const auto labels = calls_where(visit, [&](const DrawCall& c) {
             return c.kind == DrawKind::Text && c.text == (colour == 3 ? "①" : "②") && c.colour == colour &&
                    c.x1 == dots[dotted - 1].x1 && c.y1 == dots[dotted - 1].y1;
         });
@@ -122,7 +122,7 @@ TEST(FuncoraSection2, RunningGraphFigure) {
     };
     const std::vector<Point> points = {{4, 880, 450, 5}, {10, 955, 425, 5}, {24, 1130, 200, 5},
                                        {28, 1130, 293.75f, 5}, {35, 955, 375, 8}};
-    const auto drawn = visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 6; });
+    const auto drawn = calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 6; });
     ASSERT_EQ(drawn.size(), points.size());
     for (std::size_t k = 0; k < points.size(); ++k) {
         EXPECT_EQ(drawn[k].first, points[k].step);
@@ -142,14 +142,14 @@ TEST(FuncoraSection2, RunningGraphFigure) {
                                        {25, 1130, 200, 755, 200, 3, 5},  {29, 1130, 293.75f, 755, 293.75f, 7, 5},
                                        {36, 955, 425, 955, 375, 5, 8}};
     for (const Arrow& a : arrows) {
-        const auto lines = visit.calls_where([&](const DrawCall& c) { return joins(c, a.x1, a.y1, a.x2, a.y2); });
+        const auto lines = calls_where(visit, [&](const DrawCall& c) { return joins(c, a.x1, a.y1, a.x2, a.y2); });
         ASSERT_FALSE(lines.empty()) << "arrow of step " << a.step;
         EXPECT_EQ(lines.front().first, a.step);
         EXPECT_EQ(lines.front().second.colour, a.colour);
         EXPECT_EQ(lines.front().second.pen.width, a.width);
     }
     for (const float tip : {425.0f, 375.0f}) {
-        const auto strokes = visit.calls_where([&](const DrawCall& c) {
+        const auto strokes = calls_where(visit, [&](const DrawCall& c) {
             return c.kind == DrawKind::Line && c.colour == 5 && c.x1 != 955 && c.x2 == 955 && c.y2 == tip;
         });
         EXPECT_EQ(strokes.size(), 2u) << "a head at y " << tip;
@@ -194,13 +194,13 @@ TEST(FuncoraSection2, AluminiumPlatePage) {
                                 {9, 5, at(67, 530), "y=ﾀ25/4ﾀx"},
                                 {10, 3, at(40, 590), "　この式のxに②の重さを代入すれば、面積を求めることができる。"},
                             });
-    const auto plate = visit.calls_where([](const DrawCall& c) {
+    const auto plate = calls_where(visit, [](const DrawCall& c) {
         return c.kind == DrawKind::FilledBox && c.x1 == 880 && c.y1 == 190 && c.x2 == 1090 && c.y2 == 330 &&
                c.colour == 0 && c.fill == 13;
     });
     ASSERT_EQ(plate.size(), 1u);
     EXPECT_EQ(plate.front().second.pen.width, 5);
-    const auto ellipse = visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 105; });
+    const auto ellipse = calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 105; });
     ASSERT_EQ(ellipse.size(), 1u);
     const DrawCall& e = ellipse.front().second;
     EXPECT_EQ(std::vector<float>({e.x1, e.y1, e.aspect}), std::vector<float>({985, 470, 2.0f / 3}));
@@ -208,8 +208,8 @@ TEST(FuncoraSection2, AluminiumPlatePage) {
     EXPECT_EQ(e.colour, 0);
     EXPECT_EQ(e.fill, 13);
     // No grid, frame or axis line in the figure; its arcs are dots in colour 3.
-    EXPECT_TRUE(visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Line && c.x1 >= 800; }).empty());
-    const auto dots = visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 0.5f; });
+    EXPECT_TRUE(calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Line && c.x1 >= 800; }).empty());
+    const auto dots = calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 0.5f; });
     ASSERT_FALSE(dots.empty());
     for (const auto& [step, dot] : dots) {
         EXPECT_EQ(step, 1);

@@ -66,7 +66,7 @@ TEST(FuncoraSection3, MicrowavePage) {
     const std::vector<Box> cells = {{880, 135, 1210, 185, 13}, {880, 185, 1030, 235, 15}, {1030, 185, 1210, 235, 15},
                                     {880, 235, 1030, 285, 15}, {1030, 235, 1210, 285, 15}};
     for (const Box& b : cells) {
-        const auto found = visit.calls_where([&](const DrawCall& c) {
+        const auto found = calls_where(visit, [&](const DrawCall& c) {
             return c.kind == DrawKind::FilledBox && c.x1 == b.x1 && c.y1 == b.y1 && c.x2 == b.x2 && c.y2 == b.y2 &&
                    c.colour == 3 && c.fill == b.fill;
         });
@@ -76,7 +76,7 @@ TEST(FuncoraSection3, MicrowavePage) {
     expect_fragments(visit, {{1, 0, at(1030 + (180 - (3 * 27 + 2 * 34)) / 2.0f, 238), "2分30秒"}});
     // Step 18 erases the statement across the page and the working left of the table, down to
     // the top of question 6's row.
-    const auto erasers = visit.calls_where([](const DrawCall& c) {
+    const auto erasers = calls_where(visit, [](const DrawCall& c) {
         return c.kind == DrawKind::FilledBox && c.fill == 15 && c.colour == 15 && c.y1 == 0 && c.x2 != 1320.5f &&
                !(c.x2 == 1320 && c.y2 == 1300);
     });

@@ -28,7 +28,7 @@ struct CellBox {
 
 void expect_cell_boxes(const Visit& visit, const std::vector<CellBox>& cells) {
     for (const CellBox& cell : cells) {
-        const auto found = visit.calls_where([&](const DrawCall& c) {
+        const auto found = calls_where(visit, [&](const DrawCall& c) {
             return c.kind == DrawKind::FilledBox && c.x1 == cell.x && c.y1 == cell.y && c.x2 == cell.x + cell.width &&
                    c.y2 == cell.y + cell.height && c.colour == cell.border && c.fill == cell.fill;
         });
@@ -98,12 +98,12 @@ TEST(FuncoraSection4, Exercise6TwoScreens) {
     FuncoraRun run(open_page(3));
     const Visit visit = single_visit(run, 4);
     EXPECT_EQ(visit.pauses.size(), 1u);
-    const auto clears = visit.calls_where([](const DrawCall& c) {
+    const auto clears = calls_where(visit, [](const DrawCall& c) {
         return c.kind == DrawKind::FilledBox && c.x1 == 0 && c.y1 == 0 && c.x2 == 1760 && c.y2 == 1800;
     });
     ASSERT_EQ(clears.size(), 2u);
     EXPECT_EQ(clears[1].first, 2);
-    const auto numbers = visit.calls_where([](const DrawCall& c) {
+    const auto numbers = calls_where(visit, [](const DrawCall& c) {
         return c.kind == DrawKind::FilledBox && c.x1 == 440 && c.y1 == 30 && c.fill == 3;
     });
     ASSERT_EQ(numbers.size(), 2u);
@@ -157,7 +157,7 @@ TEST(FuncoraSection4, Exercise7Points) {
     };
     const std::vector<Point> points = {
         {"A", 1040, 290, 5}, {"B", 760, 250, 5}, {"C", 920, 130, 3}, {"D", 720, 410, 3}, {"E", 880, 330, 3}};
-    const auto circles = visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 8; });
+    const auto circles = calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 8; });
     ASSERT_EQ(circles.size(), points.size());
     for (std::size_t k = 0; k < points.size(); ++k) {
         const Point& p = points[k];
@@ -181,7 +181,7 @@ TEST(FuncoraSection4, Exercise8Graphs) {
                                 {1, 0, at(121, 240), "(3) y=ﾀ8/xﾀ "},
                                 {1, 0, at(121, 310), "(4) y=-ﾀ8/xﾀ "},
                             });
-    const auto dots = visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 1; });
+    const auto dots = calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 1; });
     ASSERT_FALSE(dots.empty());
     for (const auto& [step, dot] : dots) {
         EXPECT_EQ(step, 2);
@@ -196,7 +196,7 @@ TEST(FuncoraSection4, Exercise8Graphs) {
     };
     for (const Label& label : {Label{"(1)", 820, 560}, Label{"(2)", 1000, 200}, Label{"(3)", 1000, 290},
                                Label{"(4)", 1000, 410}}) {
-        const auto found = visit.calls_where([&](const DrawCall& c) {
+        const auto found = calls_where(visit, [&](const DrawCall& c) {
             return c.kind == DrawKind::Text && c.text == "(" && c.colour == 3 && std::abs(c.x1 - label.x) < 0.5f &&
                    std::abs(c.y1 - label.y) < 0.5f;
         });

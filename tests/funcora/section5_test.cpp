@@ -28,7 +28,7 @@ Keys open_page(int entry) {
 bool near(float a, float b) { return std::abs(a - b) < 0.5f; }
 
 void expect_glyph(const Visit& visit, const std::string& text, float x, float y, int colour, int step) {
-    const auto found = visit.calls_where([&](const DrawCall& c) {
+    const auto found = calls_where(visit, [&](const DrawCall& c) {
         return c.kind == DrawKind::Text && c.text == text && near(c.x1, x) && near(c.y1, y) && c.colour == colour;
     });
     ASSERT_EQ(found.size(), 1u) << "\"" << utf8(text) << "\" at (" << x << "," << y << ")\n" << visit.dump_all();
@@ -36,12 +36,12 @@ void expect_glyph(const Visit& visit, const std::string& text, float x, float y,
 }
 
 void expect_heading(const Visit& visit, float x, float y, const std::string& number) {
-    const auto title = visit.calls_where([&](const DrawCall& c) {
+    const auto title = calls_where(visit, [&](const DrawCall& c) {
         return c.kind == DrawKind::FilledBox && c.x1 == x && c.y1 == y && c.x2 == x + 360 && c.y2 == y + 46 &&
                c.colour == 3 && c.fill == 13 && c.pen.width == 3;
     });
     EXPECT_EQ(title.size(), 1u) << visit.dump_all();
-    const auto cell = visit.calls_where([&](const DrawCall& c) {
+    const auto cell = calls_where(visit, [&](const DrawCall& c) {
         return c.kind == DrawKind::FilledBox && c.x1 == x + 390 && c.y1 == y && c.x2 == x + 428 && c.y2 == y + 44 &&
                c.colour == 4 && c.fill == 3;
     });
@@ -86,7 +86,7 @@ TEST(FuncoraSection5, Exercise2Graphs) {
     const Visit visit = single_visit(run, 5);
     EXPECT_EQ(visit.pauses.size(), 1u);
     expect_heading(visit, 40, 30, "2");
-    const auto points = visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 6; });
+    const auto points = calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 6; });
     ASSERT_EQ(points.size(), 4u);
     const float expected[4][2] = {{790, 350}, {880, 200}, {850, 170}, {910, 230}};
     for (int k = 0; k < 4; ++k) {
@@ -99,12 +99,12 @@ TEST(FuncoraSection5, Exercise2Graphs) {
     expect_glyph(visit, "②", 1000, 260, 3, 1);
     expect_glyph(visit, "④", 1000, 176 - 60, 3, 1);
     const auto third =
-        visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Text && c.text == "③" && c.colour == 3; });
+        calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Text && c.text == "③" && c.colour == 3; });
     ASSERT_EQ(third.size(), 1u);
     EXPECT_NEAR(third.front().second.y1, 80, 0.5) << "at the top edge";
     EXPECT_NEAR(third.front().second.x1, 760 + 30 * 4.8, 0.5);
     // Between x = -2 and 2 y = 16/x leaves the frame: no dot there in the curve's colour.
-    const auto dots = visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 1; });
+    const auto dots = calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 1; });
     for (const auto& [step, dot] : dots) EXPECT_TRUE(dot.y1 >= 80 && dot.y1 <= 560);
     expect_fragments(visit, {
                                 {2, 0, at(121, 100), "① "},
@@ -187,9 +187,9 @@ TEST(FuncoraSection5, Exercise5) {
                                 {2, 0, at(84, 500), "したがって "},
                                 {2, 3, same_row(), "y=ﾀ6/xﾀ"},
                             });
-    const auto axes = visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Line && c.pen.width == 4; });
+    const auto axes = calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Line && c.pen.width == 4; });
     ASSERT_FALSE(axes.empty());
-    const auto dots = visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 1; });
+    const auto dots = calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 1; });
     ASSERT_FALSE(dots.empty());
     for (const auto& [step, dot] : dots) {
         EXPECT_EQ(dot.colour, step == 1 ? 3 : 7);
@@ -206,7 +206,7 @@ TEST(FuncoraSection5, MovingPointPerKey) {
     Keys keys = choices({"5", "6"}) + moves + Keys{"1"};
     FuncoraRun run(keys + repeat("k", 3));
     const Visit visit = single_visit(run, 5);
-    const auto p_marks = visit.calls_where([](const DrawCall& c) {
+    const auto p_marks = calls_where(visit, [](const DrawCall& c) {
         return c.kind == DrawKind::Circle && c.x2 == 6 && c.colour == 3 && !c.filled;
     });
     std::vector<float> xs;
@@ -220,7 +220,7 @@ TEST(FuncoraSection5, MovingPointPerKey) {
     expected.push_back(880);
     expected.push_back(1120);
     EXPECT_EQ(xs, expected);
-    const auto triangles = visit.calls_where([](const DrawCall& c) {
+    const auto triangles = calls_where(visit, [](const DrawCall& c) {
         return c.kind == DrawKind::Polyline && c.form == rt::PolyForm::Filled && c.fill == 14;
     });
     ASSERT_EQ(triangles.size(), expected.size());
@@ -234,12 +234,12 @@ TEST(FuncoraSection5, MovingPointPerKey) {
     }
     // Eleven move keys erase the figure eleven times, then the final figure erases it once more;
     // each box runs past the page's right edge.
-    const auto erasers = visit.calls_where([](const DrawCall& c) {
+    const auto erasers = calls_where(visit, [](const DrawCall& c) {
         return c.kind == DrawKind::FilledBox && c.x1 == 830 && c.y1 == 50 && c.x2 == 2110 && c.y2 == 500;
     });
     EXPECT_EQ(erasers.size(), 12u);
     EXPECT_TRUE(visit.pauses.size() == 3u);
-    const auto p_letters = visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Text && c.text == "P" && c.colour == 3; });
+    const auto p_letters = calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Text && c.text == "P" && c.colour == 3; });
     ASSERT_EQ(p_letters.size(), expected.size());
     for (std::size_t k = 0; k < expected.size(); ++k) {
         EXPECT_EQ(p_letters[k].second.x1, expected[k] - 14);
@@ -254,13 +254,13 @@ TEST(FuncoraSection5, MovingPointFinalFigureAndAnswers) {
     expect_heading(visit, 40, 30, "6");
     // The arcs: dots in colour 7 left of AB, below BP and above AD; labels in colour 3, the one
     // along AB shifted 27 px right.
-    const auto dots = visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 0.5f; });
+    const auto dots = calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 0.5f; });
     ASSERT_FALSE(dots.empty());
     for (const auto& [step, dot] : dots) {
         EXPECT_EQ(dot.colour, 7);
         EXPECT_TRUE(dot.x1 <= 880.01f || dot.y1 >= 399.99f || dot.y1 <= 100.01f);
     }
-    const auto labels = visit.calls_where([](const DrawCall& c) {
+    const auto labels = calls_where(visit, [](const DrawCall& c) {
         return c.kind == DrawKind::Text && (c.text == "1" || c.text == "x") && c.colour == 3;
     });
     const auto in_figure = std::count_if(labels.begin(), labels.end(), [](const auto& l) { return l.first == 1; });
@@ -311,7 +311,7 @@ TEST(FuncoraSection5, DistanceGraph) {
                                 {8, 3, at(84, 395), "x=4"},
                                 {8, 5, at(84, 445), "4分後"},
                             });
-    const auto dots = visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 1; });
+    const auto dots = calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 1; });
     ASSERT_FALSE(dots.empty());
     float lowest_x = 1e9f, highest_x = -1e9f;
     for (const auto& [step, dot] : dots) {
@@ -322,13 +322,13 @@ TEST(FuncoraSection5, DistanceGraph) {
     }
     EXPECT_NEAR(lowest_x, 875 + 25 * -1.2f, 0.5);
     EXPECT_NEAR(highest_x, 875 + 25 * 11.1f, 0.5);
-    const auto point = visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 6; });
+    const auto point = calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 6; });
     ASSERT_EQ(point.size(), 1u);
     EXPECT_EQ(point.front().first, 6);
     EXPECT_EQ(std::vector<float>({point.front().second.x1, point.front().second.y1}), std::vector<float>({975, 400}));
     // Heads: on the point (step 6) and on the x axis at x = 4 (step 7).
     const auto heads_on = [&](float x, float y) {
-        return visit.calls_where([&](const DrawCall& c) {
+        return calls_where(visit, [&](const DrawCall& c) {
             return c.kind == DrawKind::Line && c.colour == 3 && c.x2 == x && c.y2 == y && c.x1 != c.x2 && c.y1 != c.y2;
         });
     };
@@ -345,7 +345,7 @@ TEST(FuncoraSection5, EqualRectangles) {
     const Visit visit = single_visit(run, 5);
     EXPECT_EQ(visit.pauses.size(), 7u);
     expect_heading(visit, 30, 15, "8");
-    const auto fills = visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Polyline && c.form == rt::PolyForm::Filled; });
+    const auto fills = calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Polyline && c.form == rt::PolyForm::Filled; });
     ASSERT_EQ(fills.size(), 2u);
     const std::vector<std::vector<float>> corners = {{900, 200, 780, 200, 780, 360, 900, 360, 900, 200},
                                                      {1140, 360, 900, 360, 900, 440, 1140, 440, 1140, 360}};
@@ -370,7 +370,7 @@ TEST(FuncoraSection5, EqualRectangles) {
         expect_glyph(visit, l.text, l.x, l.y, l.colour, 1);
     }
     // The right-angle marks, each two strokes of 20 px inside its corner.
-    const auto wedges = visit.calls_where([](const DrawCall& c) {
+    const auto wedges = calls_where(visit, [](const DrawCall& c) {
         return c.kind == DrawKind::Polyline && c.form == rt::PolyForm::Open && c.colour == 3;
     });
     ASSERT_EQ(wedges.size(), 4u);
@@ -386,11 +386,11 @@ TEST(FuncoraSection5, EqualRectangles) {
         }
     }
     // No dot of the curve left of the y axis; the label 120 left of and 180 above the last dot.
-    const auto dots = visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 1; });
+    const auto dots = calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 1; });
     ASSERT_FALSE(dots.empty());
     for (const auto& [step, dot] : dots) EXPECT_GE(dot.x1, 780);
     expect_glyph(visit, "y", dots.back().second.x1 - 120, dots.back().second.y1 - 180, 0, 1);
-    const auto arc_dots = visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 0.5f; });
+    const auto arc_dots = calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Circle && c.x2 == 0.5f; });
     ASSERT_FALSE(arc_dots.empty());
     for (const auto& [step, dot] : arc_dots) EXPECT_TRUE(step == 3 || step == 6);
     expect_fragments(visit, {

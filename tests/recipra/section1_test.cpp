@@ -16,7 +16,6 @@
 #include "framework/text/plain_text.h"
 #include "tests/recipra/recipra_driver.h"
 #include "tests/support/offscreen_fixture.h"
-#include "tests/support/page_model.h"
 #include "tests/support/page_visits.h"
 
 namespace {
@@ -39,21 +38,6 @@ const Keys kPageKeys[] = {
 };
 // The key pauses of each page.
 constexpr int kPagePauses[] = {22, 10, 13, 6, 3};
-
-DrawCall filled_box_call(float x1, float y1, float x2, float y2, int outline, int fill) {
-    return {.kind = DrawKind::FilledBox,
-            .x1 = x1,
-            .y1 = y1,
-            .x2 = x2,
-            .y2 = y2,
-            .colour = outline,
-            .fill = fill,
-            .filled = true};
-}
-
-DrawCall line_call(float x1, float y1, float x2, float y2, int colour) {
-    return {.kind = DrawKind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour};
-}
 
 bool is_dot(const DrawCall& call, int colour) {
     return call.kind == DrawKind::Circle && call.x2 == 0.5f && call.colour == colour;
@@ -79,7 +63,7 @@ Visit single_visit(const DrawLog& log) {
 template <class Test>
 std::vector<int> count_by_step(const Visit& visit, int steps, Test test) {
     std::vector<int> counts(static_cast<std::size_t>(steps) + 1, 0);
-    for (const auto& [step, call] : visit.calls_where(test)) ++counts.at(static_cast<std::size_t>(step));
+    for (const auto& [step, call] : calls_where(visit, test)) ++counts.at(static_cast<std::size_t>(step));
     return counts;
 }
 
@@ -122,7 +106,7 @@ TEST(Section1Pages, EachPageTakesItsKeysAndEndsUnderTheSubmenu) {
                          [](const DrawCall& c) { return c.kind == DrawKind::Text && c.y1 < 640; });
         EXPECT_NE(last_page_call, run.log.begin() + static_cast<long>(visit.end))
             << "no text after the last pause";
-        const auto page_clears = visit.calls_where([](const DrawCall& c) {
+        const auto page_clears = calls_where(visit, [](const DrawCall& c) {
             return c.kind == DrawKind::FilledBox && c.x1 == 0 && c.y1 == 0 && c.fill == 15;
         });
         ASSERT_EQ(page_clears.size(), 1u) << "one clear of the window, at the page's start";
@@ -378,11 +362,11 @@ TEST(Section1Pages, Area18RectangleFollowsTheArrows) {
         ASSERT_EQ(drawings.size(), static_cast<std::size_t>(c.drawings));
         expect_area18_rectangle(visit, drawings.back() - 1, c.right, c.top, c.label_x, c.label_y);
         // One message box per key of the exploration; each drawing wipes the grid frame first.
-        const auto boxes = visit.calls_where([](const DrawCall& call) {
+        const auto boxes = calls_where(visit, [](const DrawCall& call) {
             return same_drawing(call, filled_box_call(16, 657, 496, 693, 13, 4));
         });
         EXPECT_EQ(boxes.size(), c.moves.size() + 1);
-        const auto wipes = visit.calls_where([](const DrawCall& call) {
+        const auto wipes = calls_where(visit, [](const DrawCall& call) {
             return same_drawing(call, filled_box_call(760, 200, 1215, 585, 15, 15));
         });
         EXPECT_EQ(wipes.size(), static_cast<std::size_t>(c.drawings));
@@ -413,7 +397,7 @@ TEST(Section1Pages, Area18PageTexts) {
                          {7, 7, at(40, 370), "教科書P130 問1　をやろう。"},
                      });
     // The grid of 13 x 11 cells of 35 px from (760, 200), before the first drawing wipes it.
-    const auto grid_lines = visit.calls_where([](const DrawCall& c) {
+    const auto grid_lines = calls_where(visit, [](const DrawCall& c) {
         return c.kind == DrawKind::Line && (c.colour == 3 || c.colour == 14) &&
                ((c.x1 == c.x2 && c.y1 != c.y2) || (c.y1 == c.y2 && c.x1 != c.x2)) && c.x1 >= 760 &&
                c.y1 >= 200;
@@ -471,7 +455,7 @@ TEST(Section1Pages, Exercise1TriangleDrawsOnlyItsOwnPoints) {
         ASSERT_FALSE(all.empty());
         const Visit& visit = all.back();
         const auto lines =
-            visit.calls_where([](const DrawCall& c) { return c.kind == DrawKind::Line && c.y1 < 640; });
+            calls_where(visit, [](const DrawCall& c) { return c.kind == DrawKind::Line && c.y1 < 640; });
         std::vector<DrawCall> figure_lines;
         for (const auto& [step, call] : lines) {
             if (step == 3) figure_lines.push_back(call);
@@ -481,7 +465,7 @@ TEST(Section1Pages, Exercise1TriangleDrawsOnlyItsOwnPoints) {
         EXPECT_TRUE(same_drawing(figure_lines[1], line_call(800, 330, 1040, 330, 0)));
         EXPECT_TRUE(same_drawing(figure_lines[2], line_call(1040, 330, 860, 150, 0)));
         for (const DrawCall& side : figure_lines) EXPECT_EQ(side.pen.width, 5);
-        const auto dots = visit.calls_where([](const DrawCall& c) { return is_dot(c, 3); });
+        const auto dots = calls_where(visit, [](const DrawCall& c) { return is_dot(c, 3); });
         int height_dots = 0, base_dots = 0;
         for (const auto& [step, dot] : dots) {
             EXPECT_EQ(step, 3);
@@ -533,7 +517,7 @@ TEST(Section1Shell, AimAndSubmenu) {
     const std::vector<std::size_t> prompts = submenu_prompts(run.log, kSubmenu);
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_GT(prompts.front(), c);
-    EXPECT_EQ(std::count_if(run.log.begin() + static_cast<long>(c), run.log.end(), is_key_pause_box), 0);
+    EXPECT_EQ(std::count_if(run.log.begin() + static_cast<long>(c), run.log.end(), is_pause_box), 0);
 }
 
 // Entries outside 1 to 6 ask again over the same page; 6 goes back to the main menu, whose
