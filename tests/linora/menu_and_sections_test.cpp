@@ -110,14 +110,10 @@ TEST(LinoraMenu, StartUpState) {
     EXPECT_EQ(fw::GY5.upper(), 50);
     EXPECT_EQ(fw::t0014.upper(), 50);
     EXPECT_EQ(fw::X_s.upper(), 40);
-    EXPECT_EQ(linora::LT2.upper(), 40);
-    EXPECT_EQ(linora::B2_arr.upper(), 40);
+    EXPECT_EQ(fw::GX3.upper(), 40) << "the lesson's LT2()";
+    EXPECT_EQ(fw::GY3.upper(), 40) << "the lesson's B2()";
     EXPECT_EQ(fw::U_s_arr.upper(), 20);
     EXPECT_EQ(fw::V_s.upper(), 20);
-    linora::LT2(3) = 7;
-    linora::B2_arr(4) = 9;
-    EXPECT_EQ(fw::GX3(3), 7) << "LT2() is the framework's GX3()";
-    EXPECT_EQ(fw::GY3(4), 9) << "B2() is the framework's GY3()";
 }
 
 // The end test and the range test read the typed value: 7 and 14/2 end the program at once;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # linora in a real window under Xvfb: the menu, a frame in the middle of the water tank's
-# animation, a key typed during the animation that is kept for the pause after it, the end from
-# the menu; and the window closed at a key pause and during an animation.
+# animation, a key typed during the animation that is kept for the pause after it; the window
+# closed at a key pause and during an animation; section 4's summary, and the end from the menu.
 # Usage: linora_window_test.sh LINORA_BINARY CAPTURE_DIR SEND_CLOSE_BINARY
 source "$(dirname "$0")/window_session.sh"
 BINARY=$1
@@ -14,6 +14,7 @@ WHITE=255,255,255   # colour 15
 TEAL=0,117,138      # colour 3, water up to the reference level
 BLUE=26,63,176      # colour 1, the empty tank
 BLACK=0,0,0         # colour 0, running text
+YELLOW=255,244,184  # colour 9, the frame of the graph summary
 
 fail() {
     echo "FAIL: $1" >&2
@@ -63,9 +64,18 @@ screenshot linora-incense-burning
 "$SEND_CLOSE" "$WINDOW_ID"
 expect_exit 0
 
-# The last menu entry ends the program.
+# Section 4's summary, drawn at once: its frame, its heading, the left graph's rising step
+# arrow; then the sub-menu's last entry back to the menu, whose last entry ends the program.
 start_program "$BINARY" linora
 wait_for_pixel linora-menu-end 700 300 "$PANEL"
+press 4 Return
+wait_for_pixel linora-section4 700 300 "$WHITE"
+press 8 Return
+wait_for_pixel linora-graph-summary 38 80 "$YELLOW"
+has_colour linora-graph-summary 76 30 300 44 "$TEAL" || fail "no heading in the summary's frame"
+[ "$(pixel linora-graph-summary 314 350)" = "$BLACK" ] || fail "no vertical step arrow at x 314"
+press 9 Return
+wait_for_pixel linora-menu-last 700 300 "$PANEL"
 press 7 Return
 expect_exit 0
 echo "linora window: every check passed"
