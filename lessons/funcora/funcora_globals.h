@@ -1,6 +1,6 @@
 #pragma once
-// Globals of the applications-of-functions lesson (the framework's are in framework/globals.h,
-// framework/figures/figure_globals.h and the page text layout in framework/shell/page_rows.h).
+// Globals of the applications-of-functions lesson (the framework's, the page text layout B1, B2
+// and YI1 among them, are in framework/globals.h and framework/figures/figure_globals.h).
 #include "framework/globals.h"
 
 namespace funcora {
