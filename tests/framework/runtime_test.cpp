@@ -40,7 +40,12 @@ TEST(KeyMapping, SpecialKeysGiveTheirCodes) {
         {SDLK_RETURN, "\x0d"}, {SDLK_KP_ENTER, "\x0d"}, {SDLK_BACKSPACE, "\x08"},
         {SDLK_DELETE, "\x0c"}, {SDLK_ESCAPE, "\x0c"},   {SDLK_RIGHT, "\x1c"},
         {SDLK_LEFT, "\x1d"},   {SDLK_UP, "\x1e"},       {SDLK_DOWN, "\x1f"},
-        {SDLK_LSHIFT, ""},     {SDLK_F1, ""},
+        // Keys that type nothing else end a wait for any key; modifiers alone give nothing, and
+        // keys that type text are reported by their text.
+        {SDLK_PAGEDOWN, rt::kOtherKey}, {SDLK_PAGEUP, rt::kOtherKey}, {SDLK_F5, rt::kOtherKey},
+        {SDLK_F1, rt::kOtherKey},       {SDLK_HOME, rt::kOtherKey},   {SDLK_INSERT, rt::kOtherKey},
+        {SDLK_LSHIFT, ""},     {SDLK_RCTRL, ""},      {SDLK_LALT, ""},  {SDLK_CAPSLOCK, ""},
+        {SDLK_KP_1, ""},       {SDLK_a, ""},          {SDLK_1, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(rt::key_for(c.key), c.code) << SDL_GetKeyName(c.key);
 }
