@@ -1,23 +1,24 @@
 #pragma once
 // The faces behind the font names that the programs select, and the rule that sizes glyphs.
 //
-// Sizing rule: a text drawn at font size s with the scale pair (h, v) stands in a cell of
-// s * v pixels down: the face's ascent plus its descent, both read from the font file. The
-// cell hangs from the text's position, so the baseline lies the face's ascent below y, and a
-// text of one face at one size and scale always occupies the same rows whatever its content.
-// Across, the em is the em down times h / v times the face's glyph width.
+// Sizing rule: a text drawn at font size s with the scale pair (h, v) has a cell of s * v
+// pixels down and, for a glyph one em wide, s * h across. The cell down holds the face's
+// ascent plus its descent, both read from the font file. The glyphs are drawn at the face's
+// fraction of the cell across and down; the cell hangs from the text's position, so the
+// baseline lies the face's (scaled) ascent below y, and a text of one face at one size and
+// scale always occupies the same rows whatever its content.
 //
-// The Gothic's ascent and descent make up its em, so at size 16 and scale (3, 3) a half-width
-// digit has a 24 px cell, which the glyph renderer's advance of 27 spaces evenly. Its glyphs
-// are drawn at nine tenths of their cell's width, centred in it, so that ink keeps clear of
-// the cell's edges: a label written at an axis keeps off the axis, a number in a table cell
-// keeps off the frame. The digits' ink spans about 4 to 44 px below the pen: the minus bar at
-// 20 and the plus bar at 22 cross it, and the radical sign, from 4 above the pen down to the
-// foot of its V at 40, encloses it. The same rule puts a fraction's digits (scale (4, 2))
-// about 3 to 30 px below their row, clear of the bar.
+// The Gothic's glyphs take nine tenths of their cell, centred across, so that their ink keeps
+// off the cell's edges: a label written at an axis stays off the axis, a number in a table
+// cell off its frame. Its ascent and descent make up its em, so at size 16 and scale (3, 3) a
+// half-width digit has a cell 24 px wide, which the glyph renderer's advance of 27 spaces
+// evenly, and its ink spans about 3 to 40 px below the pen: the minus bar at 20 and the plus
+// bar at 22 cross its middle, and the radical sign, from 4 above the pen down to the foot of
+// its V at 40, encloses it. The same rule puts a fraction's digits (scale (4, 2)) about 2 to
+// 27 px below their row, clear of the bar.
 //
 // The serif is only used for single italic letters. The formulas draw them at size 8 with
-// tall scale pairs from above the row; the serif is never set at less than 11.2 px a scale
+// tall scale pairs from above the row; the serif is never set at less than 10.45 px a scale
 // unit, which puts those letters on the digits' baseline, in a row and in a fraction alike.
 // Larger serif texts, such as the x of the axes, keep their size. Its narrow glyph width
 // keeps the letters within their advances (27, or 32 in a fraction).
@@ -32,8 +33,9 @@ struct PenState;
 struct FontFace {
     const char* family;      // fontconfig family
     const char* package;     // the Debian package that installs it
-    double glyph_width;      // glyph width across, as a fraction of the em the scale pair gives
-    bool centred;            // each glyph keeps its full cell and is centred in it
+    double glyph_width;      // a glyph's width, as a fraction of its cell's
+    double glyph_height;     // a glyph's height, as a fraction of its cell's
+    bool centred;            // each glyph is centred across its cell
     double minimum_size;     // smallest size in pixels a scale unit that the face is set at
     bool script_small_l;     // draws "l" as the script small l
 };
@@ -42,8 +44,8 @@ struct FontFace {
 struct TextSetting {
     const FontFace* face;
     cairo_font_face_t* cairo_face;  // the face file of the pen's weight and slant
-    double em_across;               // pixels
-    double em_down;                 // pixels
+    double em_across;               // the glyphs' em, pixels
+    double em_down;                 // the glyphs' em, pixels
     double baseline;                // pixels below the text's top
 };
 

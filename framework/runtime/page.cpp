@@ -47,11 +47,6 @@ const Rgb& colour_of(int index) {
     return kPalette[static_cast<std::size_t>(std::clamp(index, 0, 15))];
 }
 
-// How much narrower than its cell a glyph is drawn.
-double glyph_shrink(const TextSetting& setting) {
-    return setting.face->centred ? setting.face->glyph_width : 1.0;
-}
-
 void set_source(cairo_t* cr, int colour) {
     const Rgb& c = colour_of(colour);
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
@@ -116,7 +111,7 @@ void Page::text(float x, float y, const std::string& cp932, int h, int v, int co
     if (utf8.empty() || setting.em_across <= 0 || setting.em_down <= 0) return;
     cairo_set_font_face(cairo_, setting.cairo_face);
     cairo_matrix_t matrix;
-    cairo_matrix_init_scale(&matrix, setting.em_across * glyph_shrink(setting), setting.em_down);
+    cairo_matrix_init_scale(&matrix, setting.em_across, setting.em_down);
     cairo_set_font_matrix(cairo_, &matrix);
     set_source(cairo_, colour);
     show_glyphs(x, y + setting.baseline, utf8, setting);
@@ -124,8 +119,8 @@ void Page::text(float x, float y, const std::string& cp932, int h, int v, int co
                x + setting.em_across * (1 + utf8.size()), y + 2 * setting.em_down);
 }
 
-// Draws the text with the font set, each glyph of a centred face moved into the middle of the
-// cell that its full-width glyph would take.
+// Draws the text with the font set; a glyph of a centred face goes to the middle of its cell,
+// and the cells follow one another.
 void Page::show_glyphs(double x, double baseline, const std::string& utf8,
                        const TextSetting& setting) {
     cairo_scaled_font_t* font = cairo_get_scaled_font(cairo_);
@@ -135,7 +130,7 @@ void Page::show_glyphs(double x, double baseline, const std::string& utf8,
                                          nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS) {
         return;
     }
-    const double shrink = glyph_shrink(setting);
+    const double shrink = setting.face->centred ? setting.face->glyph_width : 1.0;
     for (int i = 0; i < count; ++i) {
         cairo_text_extents_t extents;
         cairo_scaled_font_glyph_extents(font, &glyphs[i], 1, &extents);
