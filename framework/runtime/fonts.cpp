@@ -18,11 +18,11 @@ namespace rt {
 namespace {
 
 // Universal-design Gothic with a fixed half-width pitch, a plain zero and a real bold face.
-constexpr FontFace kGothic{"BIZ UDGothic", "fonts-morisawa-bizud-gothic", 0.9, 0.9, true, 0, false};
+constexpr FontFace kGothic{"BIZ UDGothic", "fonts-morisawa-bizud-gothic", 0.9, 0.9, true, true, 0, false};
 // A serif metric-compatible with the classic Roman face.
-constexpr FontFace kSerif{"Liberation Serif", "fonts-liberation", 0.46, 1, false, 10.45, false};
+constexpr FontFace kSerif{"Liberation Serif", "fonts-liberation", 0.46, 0.8, false, false, 10.45, false};
 // Only the letter l is drawn in this face, as the script small l of the Gothic font.
-constexpr FontFace kScriptL{"BIZ UDGothic", "fonts-morisawa-bizud-gothic", 0.45, 0.9, false, 0, true};
+constexpr FontFace kScriptL{"BIZ UDGothic", "fonts-morisawa-bizud-gothic", 0.45, 0.9, false, true, 0, true};
 
 // One font file of a face, opened once for the whole run.
 struct LoadedFace {
@@ -109,9 +109,10 @@ TextSetting text_setting(const PenState& pen, int h, int v) {
     const FontFace& face = face_for(pen.font_name);
     const LoadedFace& loaded = loaded_face(face, pen.bold, pen.italic);
     const double size = std::max<double>(pen.font_size, face.minimum_size);
-    const double em = size / (loaded.ascent + loaded.descent);
+    const double em = size / (loaded.ascent + loaded.descent);  // the cell's em a scale unit
     const double em_down = em * v * face.glyph_height;
-    return {&face, loaded.cairo_face, em * h * face.glyph_width, em_down, loaded.ascent * em_down};
+    const double baseline = loaded.ascent * (face.hangs_from_top ? em_down : em * v);
+    return {&face, loaded.cairo_face, em * h * face.glyph_width, em_down, baseline};
 }
 
 std::string missing_font_message() {

@@ -3,25 +3,26 @@
 //
 // Sizing rule: a text drawn at font size s with the scale pair (h, v) has a cell of s * v
 // pixels down and, for a glyph one em wide, s * h across. The cell down holds the face's
-// ascent plus its descent, both read from the font file. The glyphs are drawn at the face's
-// fraction of the cell across and down; the cell hangs from the text's position, so the
-// baseline lies the face's (scaled) ascent below y, and a text of one face at one size and
-// scale always occupies the same rows whatever its content.
+// ascent plus its descent, both read from the font file, so the cell's baseline lies the
+// face's share of ascent below the text's position, and a text of one face at one size and
+// scale always occupies the same rows whatever its content. The glyphs are drawn at the
+// face's fraction of the cell across and down.
 //
-// The Gothic's glyphs take nine tenths of their cell, centred across, so that their ink keeps
-// off the cell's edges: a label written at an axis stays off the axis, a number in a table
-// cell off its frame. Its ascent and descent make up its em, so at size 16 and scale (3, 3) a
-// half-width digit has a cell 24 px wide, which the glyph renderer's advance of 27 spaces
-// evenly, and its ink spans about 3 to 40 px below the pen: the minus bar at 20 and the plus
-// bar at 22 cross its middle, and the radical sign, from 4 above the pen down to the foot of
-// its V at 40, encloses it. The same rule puts a fraction's digits (scale (4, 2)) about 2 to
-// 27 px below their row, clear of the bar.
+// The Gothic's glyphs take nine tenths of their cell, hanging from its top and centred across,
+// so that their ink keeps off the cell's edges: a label written at an axis stays off the axis,
+// a number in a table cell off its frame. Its ascent and descent make up its em, so at size 16
+// and scale (3, 3) a half-width digit has a cell 24 px wide, which the glyph renderer's
+// advance of 27 spaces evenly, and its ink spans about 3 to 40 px below the pen: the minus bar
+// at 20 and the plus bar at 22 cross its middle, and the radical sign, from 4 above the pen
+// down to the foot of its V at 40, encloses it. The same rule puts a fraction's digits (scale
+// (4, 2)) about 2 to 27 px below their row, clear of the bar.
 //
 // The serif is only used for single italic letters. The formulas draw them at size 8 with
-// tall scale pairs from above the row; the serif is never set at less than 10.45 px a scale
-// unit, which puts those letters on the digits' baseline, in a row and in a fraction alike.
-// Larger serif texts, such as the x of the axes, keep their size. Its narrow glyph width
-// keeps the letters within their advances (27, or 32 in a fraction).
+// tall scale pairs from above the row; the serif's cell is never less than 10.45 px a scale
+// unit, which puts its baseline on the digits' baseline, in a row and in a fraction alike;
+// larger serif texts, such as the x of the axes, keep their size. The letters stand on that
+// baseline at four fifths of the cell's em, as tall as the Gothic's small letters, and their
+// narrow width keeps them within their advances (27, or 32 in a fraction).
 #include <string>
 
 typedef struct _cairo_font_face cairo_font_face_t;
@@ -36,6 +37,8 @@ struct FontFace {
     double glyph_width;      // a glyph's width, as a fraction of its cell's
     double glyph_height;     // a glyph's height, as a fraction of its cell's
     bool centred;            // each glyph is centred across its cell
+    bool hangs_from_top;     // smaller glyphs hang from the cell's top (their baseline rises
+                             // with them), or else stand on the cell's baseline
     double minimum_size;     // smallest size in pixels a scale unit that the face is set at
     bool script_small_l;     // draws "l" as the script small l
 };
