@@ -183,4 +183,22 @@ TEST(PageCanvas, ResizedPageIsTheSamePageDrawnAtTheNewSize) {
     EXPECT_EQ(rgb_at(a, 1800 - 1, 10), palette_rgb(15)) << "no grey edge at the right";
 }
 
+// A page that is never cleared (a figure moved about for a whole lesson) keeps a bounded
+// record: past the bound a resize scales the pixels, and the next page-wide erase starts a
+// record again, so that later resizes are sharp once more.
+TEST(PageCanvas, RecordOfAPageNeverClearedStaysBounded) {
+    rt::OffscreenRuntime runtime(true);
+    for (int i = 0; i < 200001; ++i) runtime.line(10, 10, 11, 10, 0);
+    runtime.rescale_page(0.5);
+    EXPECT_EQ(runtime.page()->device_width(), 720);
+    runtime.filled_box(0, 0, 1440, 900, 15, 15);
+    draw_sample_page(runtime);
+    runtime.rescale_page(1.25);
+
+    rt::OffscreenRuntime fresh(true);
+    fresh.rescale_page(1.25);
+    draw_sample_page(fresh);
+    EXPECT_EQ(rgb_at(*runtime.page(), 290, 195), rgb_at(*fresh.page(), 290, 195)) << "drawn again, sharp";
+}
+
 }  // namespace
