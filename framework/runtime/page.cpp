@@ -107,8 +107,7 @@ void Page::text(float x, float y, const std::string& cp932, int h, int v, int co
     const TextSetting setting = text_setting(pen, h, v);
     const std::string utf8 =
         setting.face->script_small_l && cp932 == "l" ? "\xE2\x84\x93" : cp932_to_utf8(cp932);
-    // A zero scale gives a glyph of no size, which Cairo cannot set: nothing is drawn.
-    if (utf8.empty() || setting.em_across <= 0 || setting.em_down <= 0) return;
+    if (utf8.empty()) return;
     cairo_set_font_face(cairo_, setting.cairo_face);
     cairo_matrix_t matrix;
     cairo_matrix_init_scale(&matrix, setting.em_across, setting.em_down);
