@@ -14,6 +14,8 @@ namespace {
 
 const Text kGothic = "ゴシック";
 const Text kSerif = "Times New Roman";
+const Text kOriginLabel = "0";
+const Text kYLabel = "y";
 constexpr Num kDefaultLeft = 640;
 constexpr Num kDefaultTop = 180;
 constexpr int kLineColour = 0;
@@ -94,9 +96,9 @@ void draw_axis_lines_and_letters() {
     page.set_font_name(kGothic);
     page.set_font_size(XW);
     page.set_font_italic(false);
-    KKAI_s = "0";
+    KKAI_s = kOriginLabel;
     write_scale_text(TATE - XW, t0001, KKAI_s);
-    KKAI_s = "y";
+    KKAI_s = kYLabel;
     DSM1 = TATE;
     DSM2 = XI0 - XW / 2;
     write_scale_text(DSM1, DSM2, KKAI_s);
@@ -109,7 +111,8 @@ void split_axis_value(Num value) {
     HHP = int_part(magnitude);
     // The digit is truncated, not rounded (2.3 can read 2.2); every page uses whole values.
     HH1 = int_part(10 * magnitude) - 10 * HHP;
-    P1_s = (value < 0 ? "-" : "") + number_label(HHP);
+    const Text whole = number_label(HHP);
+    P1_s = value < 0 ? "-" + whole : whole;
     P2_s = number_label(HH1);
 }
 

@@ -66,7 +66,6 @@ Page::Page(double scale) : scale_(scale) {
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, device_width(), device_height());
     cairo_ = cairo_create(surface_);
     cairo_scale(cairo_, scale_, scale_);
-    cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
     clear(kWhite);
 }
@@ -98,7 +97,6 @@ void Page::rescale(double scale) {
     cairo_paint(cairo_);
     cairo_identity_matrix(cairo_);
     cairo_scale(cairo_, scale_, scale_);
-    cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
     cairo_surface_destroy(old_surface);
     mark_dirty(0, 0, kPageWidth, kPageHeight);
@@ -106,22 +104,40 @@ void Page::rescale(double scale) {
 
 void Page::text(float x, float y, const std::string& cp932, int h, int v, int colour,
                 const PenState& pen) {
-    const FontFace& face = face_for(pen.font_name);
-    const std::string utf8 = face.script_small_l && cp932 == "l" ? "\xE2\x84\x93" : cp932_to_utf8(cp932);
+    const TextSetting setting = text_setting(pen, h, v);
+    const std::string utf8 =
+        setting.face->script_small_l && cp932 == "l" ? "\xE2\x84\x93" : cp932_to_utf8(cp932);
     if (utf8.empty()) return;
-    const double em_down = pen.font_size * v;
-    const double em_across = pen.font_size * h * face.width_factor;
-    cairo_select_font_face(cairo_, face.family,
-                           pen.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                           pen.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cairo_, setting.cairo_face);
     cairo_matrix_t matrix;
-    cairo_matrix_init_scale(&matrix, em_across, em_down);
+    cairo_matrix_init_scale(&matrix, setting.em_across, setting.em_down);
     cairo_set_font_matrix(cairo_, &matrix);
     set_source(cairo_, colour);
-    cairo_move_to(cairo_, x, y + face.baseline * em_down);
-    cairo_show_text(cairo_, utf8.c_str());
-    cairo_new_path(cairo_);
-    mark_dirty(x - em_across, y - em_down, x + em_across * (1 + utf8.size()), y + 2 * em_down);
+    show_glyphs(x, y + setting.baseline, utf8, setting);
+    mark_dirty(x - setting.em_across, y - setting.em_down,
+               x + setting.em_across * (1 + utf8.size()), y + 2 * setting.em_down);
+}
+
+// Draws the text with the font set; a glyph of a centred face goes to the middle of its cell,
+// and the cells follow one another.
+void Page::show_glyphs(double x, double baseline, const std::string& utf8,
+                       const TextSetting& setting) {
+    cairo_scaled_font_t* font = cairo_get_scaled_font(cairo_);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(font, x, baseline, utf8.c_str(), -1, &glyphs, &count,
+                                         nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS) {
+        return;
+    }
+    const double shrink = setting.face->centred ? setting.face->glyph_width : 1.0;
+    for (int i = 0; i < count; ++i) {
+        cairo_text_extents_t extents;
+        cairo_scaled_font_glyph_extents(font, &glyphs[i], 1, &extents);
+        const double cell = extents.x_advance / shrink;
+        glyphs[i].x = x + (glyphs[i].x - x) / shrink + (cell - extents.x_advance) / 2;
+    }
+    cairo_show_glyphs(cairo_, glyphs, count);
+    cairo_glyph_free(glyphs);
 }
 
 // Drawing in white is how the pages erase. A white stroke reaches one device pixel further on
@@ -132,6 +148,7 @@ double Page::erasing_fringe(int colour) const { return colour == kWhite ? 2 / sc
 void Page::stroke(int colour, const PenState& pen) {
     double x1, y1, x2, y2;
     cairo_set_line_width(cairo_, std::max(1.0f, pen.width) + erasing_fringe(colour));
+    cairo_set_line_cap(cairo_, pen.flat_ends ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
     cairo_stroke_extents(cairo_, &x1, &y1, &x2, &y2);
     set_source(cairo_, colour);
     cairo_stroke(cairo_);

@@ -30,6 +30,8 @@ const std::array<Rgb, 16>& palette();
 // WCAG contrast ratio of two palette colours (1 to 21).
 double contrast_ratio(int colour_a, int colour_b);
 
+struct TextSetting;
+
 enum class PolyForm { Open, Closed, Filled };
 
 // The font and pen state that text and lines are drawn with.
@@ -39,6 +41,9 @@ struct PenState {
     bool bold = false;
     bool italic = false;
     float width = 1;
+    // Lines end flat at their end points instead of round beyond them, as the rules of
+    // typeset text do (minus and plus bars, fraction bars), so they keep off their neighbours.
+    bool flat_ends = false;
 };
 
 class Page {
@@ -79,6 +84,8 @@ public:
     bool write_png(const std::string& path);
 
 private:
+    void show_glyphs(double x, double baseline, const std::string& utf8,
+                     const TextSetting& setting);
     double erasing_fringe(int colour) const;
     void stroke(int colour, const PenState& pen);
     void mark_dirty(double x1, double y1, double x2, double y2);

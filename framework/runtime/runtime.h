@@ -28,6 +28,9 @@ inline const std::string kRightKey = "\x1c";
 inline const std::string kLeftKey = "\x1d";
 inline const std::string kUpKey = "\x1e";
 inline const std::string kDownKey = "\x1f";
+// Any other key that types nothing: function keys, PageUp and PageDown (the keys of a
+// presentation remote), Home, End, Insert. No page gives it a meaning of its own.
+inline const std::string kOtherKey = "\x7f";
 
 class Runtime {
 public:
@@ -47,6 +50,7 @@ public:
     void set_font_bold(bool on);
     void set_font_italic(bool on);
     void set_draw_width(float width);
+    void set_flat_line_ends(bool on);
     float draw_width() const { return state_.width; }
     const PenState& pen_state() const { return state_; }
 
@@ -88,6 +92,9 @@ public:
 
     // The page image, for PNG capture; null when this runtime paints nothing.
     Page* page() { return page_.get(); }
+    // Draws the page again at another scale (device pixels per page pixel), sharp: from the
+    // calls made since the last one that covered the whole page.
+    void rescale_page(double scale);
     // Attaches a draw log (not owned); null detaches it.
     void attach_log(DrawLog* log) { log_ = log; }
     DrawLog* draw_log() { return log_; }
@@ -100,13 +107,20 @@ protected:
     virtual void after_drawing() {}
 
 private:
-    void record(DrawCall call);
+    // Paints a call on the page, keeps it for repainting, logs it and services the window.
+    void draw(DrawCall call);
+    void keep_for_repaint(const DrawCall& call);
 
     std::unique_ptr<Page> page_;
+    DrawLog page_record_;         // the calls that make up the page now
+    bool record_complete_ = true;  // false once the record outgrew its bound
     DrawLog* log_ = nullptr;
     PenState state_;
     std::mt19937 random_;
 };
+
+// Paints one recorded call on a page: how every verb draws, and how a page is drawn again.
+void paint(Page& page, const DrawCall& call);
 
 // The runtime in force. Programs install one at start; tests install an offscreen one.
 Runtime& runtime();

@@ -13,7 +13,8 @@ union SDL_Event;
 namespace rt {
 
 // The key code that a key which types no text gives (Enter, Backspace, Delete, Escape, the
-// arrows, Tab), or the empty text for keys that the poll does not report.
+// arrows, Tab, and kOtherKey for the rest), or the empty text for keys that the poll does not
+// report: the modifiers alone, and the keys that type text.
 std::string key_for(int sdl_keycode);
 
 class WindowRuntime : public Runtime {
@@ -43,6 +44,7 @@ private:
     std::deque<std::string> keys_;
     unsigned last_pump_ms_ = 0;
     bool whole_page_stale_ = true;
+    bool size_changed_ = false;
 };
 
 }  // namespace rt

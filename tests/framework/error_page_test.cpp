@@ -63,7 +63,7 @@ TEST_F(ErrorPage, AnIndexOutOfRangeDeepInNestedCallsShowsLineAndCode) {
     EXPECT_EQ(text.h, 1);
     EXPECT_EQ(text.v, 1);
     EXPECT_EQ(text.colour, 13);
-    EXPECT_EQ(text.text, " " + std::to_string(failing_line) + ", 9エラーが発生しました。マウスで×をクリックして下さい。");
+    EXPECT_EQ(text.text, ' ' + std::to_string(failing_line) + ", 9エラーが発生しました。マウスで×をクリックして下さい。");
     EXPECT_TRUE(runtime_.waited_for_close());
     EXPECT_EQ(runtime_.keys_left(), 2u) << "the error page reads no key";
 }

@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 using figures_test::FiguresTest;
 using figures_test::Xy;
 
@@ -57,7 +59,7 @@ TEST_F(PolygonTest, SidesCloseThePolygonAtTheSidesWidth) {
 
 TEST_F(PolygonTest, LettersStandOutsideACounterClockwiseSquare) {
     set_vertices(square_counter_clockwise_);
-    fw::ZX1_s = "A";
+    fw::ZX1_s = "A"s;
     fw::SIZE1 = 10;
     fw::YMOTO = 4;
     fw::draw_polygon();
@@ -110,7 +112,7 @@ TEST_F(PolygonTest, LabelModes) {
 TEST_F(PolygonTest, ClockwiseSquareHasItsLabelsInside) {
     const std::vector<Xy> clockwise = {{100, 100}, {200, 100}, {200, 200}, {100, 200}};
     set_vertices(clockwise);
-    fw::ZX1_s = "A";
+    fw::ZX1_s = "A"s;
     fw::SIZE1 = 10;
     fw::draw_polygon();
     for (const std::string letter : {"A", "B", "C", "D"}) {
@@ -124,7 +126,7 @@ TEST_F(PolygonTest, ClockwiseSquareHasItsLabelsInside) {
 
 TEST_F(PolygonTest, FirstLabelTakesTheOffsetsThePageLeft) {
     set_vertices(square_counter_clockwise_);
-    fw::ZX1_s = "A";
+    fw::ZX1_s = "A"s;
     fw::SIZE1 = 10;
     fw::EX = 30;
     fw::draw_polygon();

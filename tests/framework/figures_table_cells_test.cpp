@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 using figures_test::FiguresTest;
 using figures_test::Xy;
 
@@ -70,9 +72,9 @@ TEST_F(TableCellTest, NumberCentredInAWhiteCell) {
 TEST_F(TableCellTest, RowOfCellsNeedsOnlyTheirTexts) {
     set_cell({50, 300}, 44, 50, "1");
     fw::draw_table_cell();
-    fw::A_s = "2";
+    fw::A_s = "2"s;
     fw::draw_table_cell();
-    fw::A_s = "3";
+    fw::A_s = "3"s;
     fw::draw_table_cell();
     const auto boxes = calls(rt::DrawKind::FilledBox);
     ASSERT_EQ(boxes.size(), 3u) << log_dump();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <tuple>
 #include <limits>
 
 #include "framework/core/errors.h"
@@ -40,7 +42,12 @@ TEST(KeyMapping, SpecialKeysGiveTheirCodes) {
         {SDLK_RETURN, "\x0d"}, {SDLK_KP_ENTER, "\x0d"}, {SDLK_BACKSPACE, "\x08"},
         {SDLK_DELETE, "\x0c"}, {SDLK_ESCAPE, "\x0c"},   {SDLK_RIGHT, "\x1c"},
         {SDLK_LEFT, "\x1d"},   {SDLK_UP, "\x1e"},       {SDLK_DOWN, "\x1f"},
-        {SDLK_LSHIFT, ""},     {SDLK_F1, ""},
+        // Keys that type nothing else end a wait for any key; modifiers alone give nothing, and
+        // keys that type text are reported by their text.
+        {SDLK_PAGEDOWN, rt::kOtherKey}, {SDLK_PAGEUP, rt::kOtherKey}, {SDLK_F5, rt::kOtherKey},
+        {SDLK_F1, rt::kOtherKey},       {SDLK_HOME, rt::kOtherKey},   {SDLK_INSERT, rt::kOtherKey},
+        {SDLK_LSHIFT, ""},     {SDLK_RCTRL, ""},      {SDLK_LALT, ""},  {SDLK_CAPSLOCK, ""},
+        {SDLK_KP_1, ""},       {SDLK_a, ""},          {SDLK_1, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(rt::key_for(c.key), c.code) << SDL_GetKeyName(c.key);
 }
@@ -122,6 +129,76 @@ TEST(PageCanvas, FilledCircleTakesItsOwnFillColour) {
     EXPECT_EQ(rgb_at(*runtime.page(), 200, 200 - 70), palette_rgb(0)) << "outline at the top";
     EXPECT_EQ(rgb_at(*runtime.page(), 200, 200 - 80), palette_rgb(15)) << "ry is 105 * 2/3";
     EXPECT_EQ(rgb_at(*runtime.page(), 500, 200), palette_rgb(4)) << "no fill colour: outline's";
+}
+
+
+// A page with a call of every drawing kind.
+void draw_sample_page(rt::Runtime& runtime) {
+    runtime.set_draw_width(3);
+    runtime.filled_box(40, 40, 400, 200, 3, 13);
+    runtime.text(60, 60, "y=12", 3, 3, 0);
+    runtime.set_font_name("Times New Roman");
+    runtime.set_font_italic(true);
+    runtime.text(200, 40, "x", 10, 7, 5);
+    runtime.set_font_name("ｺﾞｼｯｸ");
+    runtime.set_font_italic(false);
+    runtime.text(60, 150, "何かキーを押して下さい。", 1, 1, 0);
+    runtime.line(500, 60, 900, 300, 1);
+    runtime.box(520, 320, 700, 420, 4);
+    runtime.circle(800, 450, 60, 2, 1.5f, true, 14);
+    runtime.arc(1000, 200, 80, 6, 0, 2, 1);
+    runtime.sector(1200, 200, 80, 7, 1, 3, 0.5f);
+    runtime.polyline({{100, 500}, {300, 700}, {50, 800}}, 0, rt::PolyForm::Filled, 11);
+    runtime.set_flat_line_ends(true);
+    runtime.line(1300, 880, 1439, 880, 0);  // reaches the page's right and bottom edges
+    runtime.set_flat_line_ends(false);
+}
+
+TEST(PageCanvas, ResizedPageIsTheSamePageDrawnAtTheNewSize) {
+    rt::OffscreenRuntime resized(true);
+    resized.clear_window();
+    resized.filled_box(0, 0, 1440, 900, 15, 15);  // a page-wide erase: what came before is gone
+    draw_sample_page(resized);
+    for (const double scale : {0.5, 0.3, 1.25}) resized.rescale_page(scale);
+
+    rt::OffscreenRuntime fresh(true);
+    fresh.rescale_page(1.25);
+    draw_sample_page(fresh);
+
+    rt::Page& a = *resized.page();
+    rt::Page& b = *fresh.page();
+    ASSERT_EQ(a.device_width(), b.device_width());
+    ASSERT_EQ(a.device_height(), b.device_height());
+    int worst = 0, worst_x = 0, worst_y = 0;
+    for (int y = 0; y < a.device_height(); ++y) {
+        for (int x = 0; x < a.device_width(); ++x) {
+            for (int channel = 0; channel < 3; ++channel) {
+                const int difference = std::abs(a.pixels()[y * a.stride() + 4 * x + channel] -
+                                                b.pixels()[y * b.stride() + 4 * x + channel]);
+                if (difference > worst) std::tie(worst, worst_x, worst_y) = std::tie(difference, x, y);
+            }
+        }
+    }
+    EXPECT_LE(worst, 2) << "largest difference at device pixel (" << worst_x << ", " << worst_y << ")";
+    EXPECT_EQ(rgb_at(a, 1800 - 1, 10), palette_rgb(15)) << "no grey edge at the right";
+}
+
+// A page that is never cleared (a figure moved about for a whole lesson) keeps a bounded
+// record: past the bound a resize scales the pixels, and the next page-wide erase starts a
+// record again, so that later resizes are sharp once more.
+TEST(PageCanvas, RecordOfAPageNeverClearedStaysBounded) {
+    rt::OffscreenRuntime runtime(true);
+    for (int i = 0; i < 200001; ++i) runtime.line(10, 10, 11, 10, 0);
+    runtime.rescale_page(0.5);
+    EXPECT_EQ(runtime.page()->device_width(), 720);
+    runtime.filled_box(0, 0, 1440, 900, 15, 15);
+    draw_sample_page(runtime);
+    runtime.rescale_page(1.25);
+
+    rt::OffscreenRuntime fresh(true);
+    fresh.rescale_page(1.25);
+    draw_sample_page(fresh);
+    EXPECT_EQ(rgb_at(*runtime.page(), 290, 195), rgb_at(*fresh.page(), 290, 195)) << "drawn again, sharp";
 }
 
 }  // namespace

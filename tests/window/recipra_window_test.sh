@@ -19,6 +19,9 @@ has_colour recipra-menu 264 30 400 40 "$WHITE" || { echo "FAIL: no title on the 
 press 1 Return
 wait_for_pixel recipra-section1 700 300 "$WHITE"
 has_colour recipra-section1 44 240 200 50 "$TEAL" || { echo "FAIL: no aim heading in section 1" >&2; exit 1; }
+# After the window was made smaller and larger again the page is as sharp as before.
+resize_and_restore 720 450
+wait_for_same_picture recipra-section1-resized recipra-section1
 press 6 Return
 wait_for_pixel recipra-menu-again 700 300 "$PANEL"
 press 7 Return
