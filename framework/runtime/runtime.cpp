@@ -86,6 +86,17 @@ void Runtime::circle(float x, float y, float r, int colour, float aspect, bool f
             .colour = colour, .fill = interior, .filled = filled});
 }
 
+void Runtime::dots(const std::vector<Point>& centres, float r, int colour) {
+    if (!drawable({r}) || r < 0) return;
+    std::vector<Point> drawn;
+    drawn.reserve(centres.size());
+    for (const Point& c : centres) {
+        if (drawable({c.x, c.y})) drawn.push_back(c);
+    }
+    if (page_) page_->dots(drawn, r, colour, state_);
+    for (const Point& c : drawn) record({.kind = DrawKind::Circle, .x1 = c.x, .y1 = c.y, .x2 = r, .colour = colour});
+}
+
 void Runtime::arc(float x, float y, float r, int colour, float start, float end, float aspect) {
     if (!drawable({x, y, r, start, end, aspect}) || r < 0 || aspect <= 0) return;
     const float rx = aspect > 1 ? r / aspect : r;
