@@ -24,13 +24,6 @@ Num II;  // left x of a page's heading and labels where the rows start further r
 
 // --- Shared by several pages ---------------------------------------------------------------
 
-// One cell of a value table at (x, y), 50 high, black border, white fill. The running column
-// position GX3(1) moves on to the next cell.
-void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text) {
-    table_cell(x, y, width, 0, 15, colour, text);
-    GX3(1) = DSM1;
-}
-
 // "Let the formula be y=a/x" at the start of a worked answer, followed by `joining`.
 void let_formula_be(Num gap, const Text& joining) {
     new_row(0, gap, "求める式を");
@@ -40,24 +33,6 @@ void let_formula_be(Num gap, const Text& joining) {
 
 // --- The table of y = a/x for x = -6 to 6 (example 1 and exercise 2) -----------------------
 
-// The width of each value column, for x = -6 to 6; both rows use the same widths.
-using ColumnWidths = std::array<Num, 13>;
-
-Num column_width(const ColumnWidths& widths, Num x) {
-    return widths.at(static_cast<std::size_t>(whole_number(x) + 6));
-}
-
-// One row of the table: its header, a "…" cell, a cell for each x (A1) holding the x or
-// nothing, and a closing "…" cell.
-void draw_negative_table_row(const ColumnWidths& widths, Num top, const Text& header, bool with_x) {
-    table_cell_at(GY5(11), top, 54, 0, header);
-    table_cell_at(GX3(1), top, 54, 0, "…");
-    counted_loop(A1, -6, 6, [&] {
-        table_cell_at(GX3(1), top, column_width(widths, A1), 0, with_x ? shown_number(A1) : Text());
-    });
-    table_cell_at(GX3(1), top, 54, 0, "…");
-}
-
 // The table below the heading row: the x row filled in, the y row empty. Leaves the y row's
 // top in GY3(1) for the text below the table.
 void draw_negative_table(const ColumnWidths& widths) {
@@ -65,14 +40,14 @@ void draw_negative_table(const ColumnWidths& widths) {
     GY5(12) = GY5(11) + 108;
     t0014(11) = B2 + 60;
     t0014(12) = t0014(11) + 50;
-    draw_negative_table_row(widths, t0014(11), "x", true);
-    draw_negative_table_row(widths, t0014(12), "y", false);
+    draw_value_table_row(widths, 0, t0014(11), "x", [] { return shown_number(A1); });
+    draw_value_table_row(widths, 0, t0014(12), "y", [] { return Text(); });
     GY3(1) = DSM2;
 }
 
 // Writes a value into the y row, in the column of x = A1 whose left edge is GX3(1).
 void show_table_value(const ColumnWidths& widths, const Text& value) {
-    table_cell_at(GX3(1), t0014(12), column_width(widths, A1), 3, value);
+    row_cell(GX3(1), t0014(12), column_width(widths, A1), 0, 3, value);
 }
 
 // A worked result: after its formula on the row, and into the table's column of x.
@@ -107,17 +82,10 @@ void substitute_first_values(const ColumnWidths& widths, const Text& formula_hea
     }
 }
 
-// The value of y = a/x for x = A1, as the table shows it: "*" (drawn as ×) where x is 0 and
-// y has no value; the test comes first, so a/0 is never computed.
-Text table_value_text(Num a) {
-    if (A1 == 0) return "*";
-    return shown_number(divide(a, A1));
-}
-
 // The remaining values, one column per key, from x = `first` to 6, then one more key.
 void reveal_table_values(const ColumnWidths& widths, Num a, Num first) {
     counted_loop(A1, first, 6, [&] {
-        show_table_value(widths, table_value_text(a));
+        show_table_value(widths, table_value_text(a, A1));
         wait_key();
     });
     wait_key();
@@ -151,10 +119,10 @@ Num fifteen_minus_3x(Num x) { return 15 - 3 * x; }
 
 // A table for x = 1 to 4 with its header cells at `left`, the y row filled by `y_of`.
 void draw_comparison_table(Num left, Num (*y_of)(Num)) {
-    table_cell_at(left, t0014(11), 54, 0, "x");
-    counted_loop(A1, 1, 4, [&] { table_cell_at(GX3(1), t0014(11), 90, 0, shown_number(A1)); });
-    table_cell_at(left, t0014(12), 54, 0, "y");
-    counted_loop(A1, 1, 4, [&] { table_cell_at(GX3(1), t0014(12), 90, 0, shown_number(y_of(A1))); });
+    row_cell(left, t0014(11), 54, 0, 0, "x");
+    counted_loop(A1, 1, 4, [&] { row_cell(GX3(1), t0014(11), 90, 0, 0, shown_number(A1)); });
+    row_cell(left, t0014(12), 54, 0, 0, "y");
+    counted_loop(A1, 1, 4, [&] { row_cell(GX3(1), t0014(12), 90, 0, 0, shown_number(y_of(A1))); });
 }
 
 // --- The drill that finds the constant from one pair ---------------------------------------
