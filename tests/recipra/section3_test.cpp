@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/globals.h"
 #include "tests/recipra/page_model.h"
 #include "tests/recipra/recipra_driver.h"
 #include "tests/support/offscreen_fixture.h"
@@ -477,6 +478,18 @@ TEST_F(Section3Test, CellsAfterTheCurveKeepTheirWidths) {
         ASSERT_EQ(cells.size(), 1u) << "x = " << x;
         EXPECT_FLOAT_EQ(cells[0].x1, kSixOverX.left(x));
         EXPECT_FLOAT_EQ(cells[0].x2 - cells[0].x1, kSixOverX.width(x)) << "x = " << x;
+    }
+}
+
+// The pages that keep a/x for x = -6 to 6 leave 0 for x = 0 and never divide by it (a division
+// by zero would end on the error page instead of the sub-menu).
+TEST_F(Section3Test, NoQuotientForZero) {
+    for (const int entry : {3, 4, 7}) {
+        SCOPED_TRACE("page " + std::to_string(entry));
+        log_.clear();
+        visit_page(entry);
+        EXPECT_EQ(fw::T(7), 0);
+        for (int k = 1; k <= 13; ++k) EXPECT_TRUE(std::isfinite(fw::T(k))) << "element " << k;
     }
 }
 

@@ -156,7 +156,7 @@ TEST(RecipraSections, SubmenuRefusesOutOfRangeAndLastEntryReturns) {
     }
 }
 
-// The pages of sections 3 to 6 are not written yet: each entry comes straight back to the
+// The sections whose pages are not written yet: each entry comes straight back to the
 // sub-menu, over the aim as it stands.
 TEST(RecipraSections, PagesNotBuiltReturnAtOnce) {
     for (const Section& section : sections()) {
