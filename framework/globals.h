@@ -64,6 +64,11 @@ extern Num HENK;     // character counter and loop counter
 extern Num BB1;      // the draw width saved by a routine on entry
 extern Num BAI;      // width measured by measure_text
 
+// --- Text rows of a lesson page (page_rows.h) -----------------------------------------------
+extern Num B1;       // left margin x of the page's text
+extern Num B2;       // y of the current text row
+extern Num YI1;      // x where the current row continues: the pen after its last fragment
+
 // --- Answer entry and key waits ------------------------------------------------------------
 extern Text DS2_s;   // the typed answer, 0 to 10 characters
 extern Num AINP;     // its value

@@ -27,48 +27,16 @@ void constant_definition(Num gap) {
     same_row(0, "という。");
 }
 
-void draw_page_grid(Num left, Num top, Num columns, Num rows, Num cell, Num colour) {
-    A41 = left;
-    I_axes = top;
-    AAA = columns;
-    X8 = rows;
-    CCC2 = cell;
-    NO = colour;
-    draw_grid();
-}
-
-void set_grid_point(Num i, Num gx, Num gy) {
-    GY5(i) = TATE + CCC2 * gx;
-    t0014(i) = t0001 - CCC2 * gy;
-}
-
-void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text) {
-    DSM1 = x;
-    DSM2 = y;
-    TANI = width;
-    X8 = 50;
-    NO = border;
-    TKAI2 = fill;
-    YMOTO = colour;
-    A_s = text;
-    draw_table_cell();
-}
-
 Num column_width(const ColumnWidths& widths, Num x) {
     return widths.at(static_cast<std::size_t>(whole_number(x) + 6));
 }
 
-void row_cell(Num x, Num y, Num width, Num border, Num colour, const Text& text) {
-    table_cell(x, y, width, border, 15, colour, text);
-    GX3(1) = DSM1;
-}
-
 void draw_value_table_row(const ColumnWidths& widths, Num border, Num top, const Text& header,
                           const std::function<Text()>& column_text) {
-    row_cell(GY5(11), top, 54, border, 0, header);
-    row_cell(GX3(1), top, 54, border, 0, "…");
-    counted_loop(A1, -6, 6, [&] { row_cell(GX3(1), top, column_width(widths, A1), border, 0, column_text()); });
-    row_cell(GX3(1), top, 54, border, 0, "…");
+    table_cell_at(GY5(11), top, 54, 0, header, border);
+    table_cell_at(GX3(1), top, 54, 0, "…", border);
+    counted_loop(A1, -6, 6, [&] { table_cell_at(GX3(1), top, column_width(widths, A1), 0, column_text(), border); });
+    table_cell_at(GX3(1), top, 54, 0, "…", border);
 }
 
 Text table_value_text(Num a, Num x) {
@@ -110,22 +78,6 @@ void draw_inverse_graph(Num a, Num colour, const Text& label, Num dx, Num dy) {
     JYOU = dx;
     AINP_label = dy;
     draw_function_graph();
-}
-
-void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge,
-                    const Text& label) {
-    P2 = x1;
-    IB8 = y1;
-    ZY0 = x2;
-    A21 = y2;
-    NO = colour;
-    YMOTO = colour;
-    LEM = side;
-    TANI = dot_step;
-    Y_arc = bulge;
-    SIZE = 0;
-    ZX1_s = label;
-    draw_dotted_arc();
 }
 
 }  // namespace recipra

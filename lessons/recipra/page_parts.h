@@ -3,12 +3,21 @@
 #include <array>
 #include <functional>
 
+#include "framework/figures/page_figures.h"
 #include "framework/globals.h"
 
 namespace recipra {
 
 using fw::Num;
 using fw::Text;
+
+// The figure calls that every lesson's pages share are the framework's.
+using fw::dimension_mark;
+using fw::draw_page_grid;
+using fw::draw_parallelogram_figure;
+using fw::set_grid_point;
+using fw::table_cell;
+using fw::table_cell_at;
 
 // A number as a page shows it: its text without the leading blank.
 Text shown_number(Num value);
@@ -17,29 +26,15 @@ Text shown_number(Num value);
 // constant of proportionality", revealed in two steps.
 void constant_definition(Num gap);
 
-// A square grid with its top-left at (left, top): columns x rows cells of `cell` px, thin lines
-// in `colour` (15 leaves only the bold lines). Leaves the grid's frame for set_grid_point.
-void draw_page_grid(Num left, Num top, Num columns, Num rows, Num cell, Num colour);
-
-// Figure point i at grid units (gx, gy) of the grid last drawn, stored in pixels. A page
-// converts only the points it sets, so what other pages left in the arrays never moves.
-void set_grid_point(Num i, Num gx, Num gy);
-
-// One table cell 50 high with its top-left at (x, y), text centred in colour `colour`.
-void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text);
-
 // --- Value tables of y = a/x for x = -6 to 6 ------------------------------------------------
 
 // The width of each value column, for x = -6 to 6; both rows of a table use the same widths.
 using ColumnWidths = std::array<Num, 13>;
 Num column_width(const ColumnWidths& widths, Num x);
 
-// One cell of a table row at (x, y), 50 high on white, framed in `border`; the running column
-// position GX3(1) moves on to the next cell.
-void row_cell(Num x, Num y, Num width, Num border, Num colour, const Text& text);
-
-// One row of a table whose header cell stands at GY5(11): the header, a "…" cell, a cell for
-// each x from -6 to 6 (A1) holding column_text(), and a closing "…" cell, all in colour 0.
+// One row of a table whose header cell stands at GY5(11), framed in `border`: the header, a
+// "…" cell, a cell for each x from -6 to 6 (A1) holding column_text(), and a closing "…"
+// cell, all in colour 0. GX3(1) is left after the last cell.
 void draw_value_table_row(const ColumnWidths& widths, Num border, Num top, const Text& header,
                           const std::function<Text()>& column_text);
 
@@ -61,10 +56,5 @@ void plot_graph_point(Num x, Num y, Num radius, Num colour);
 // The graph of y = a/x over the x range JJ to YI2 of the axes last drawn, in `colour`, with
 // `label` drawn (dx, dy) from its last dot.
 void draw_inverse_graph(Num a, Num colour, const Text& label, Num dx, Num dy);
-
-// A dotted dimension mark from (x1, y1) to (x2, y2) on the given side, dots and label in one
-// colour, over the whole half-ellipse.
-void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge,
-                    const Text& label);
 
 }  // namespace recipra

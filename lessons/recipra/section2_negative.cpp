@@ -47,7 +47,7 @@ void draw_negative_table(const ColumnWidths& widths) {
 
 // Writes a value into the y row, in the column of x = A1 whose left edge is GX3(1).
 void show_table_value(const ColumnWidths& widths, const Text& value) {
-    row_cell(GX3(1), t0014(12), column_width(widths, A1), 0, 3, value);
+    table_cell_at(GX3(1), t0014(12), column_width(widths, A1), 3, value);
 }
 
 // A worked result: after its formula on the row, and into the table's column of x.
@@ -119,10 +119,10 @@ Num fifteen_minus_3x(Num x) { return 15 - 3 * x; }
 
 // A table for x = 1 to 4 with its header cells at `left`, the y row filled by `y_of`.
 void draw_comparison_table(Num left, Num (*y_of)(Num)) {
-    row_cell(left, t0014(11), 54, 0, 0, "x");
-    counted_loop(A1, 1, 4, [&] { row_cell(GX3(1), t0014(11), 90, 0, 0, shown_number(A1)); });
-    row_cell(left, t0014(12), 54, 0, 0, "y");
-    counted_loop(A1, 1, 4, [&] { row_cell(GX3(1), t0014(12), 90, 0, 0, shown_number(y_of(A1))); });
+    table_cell_at(left, t0014(11), 54, 0, "x");
+    counted_loop(A1, 1, 4, [&] { table_cell_at(GX3(1), t0014(11), 90, 0, shown_number(A1)); });
+    table_cell_at(left, t0014(12), 54, 0, "y");
+    counted_loop(A1, 1, 4, [&] { table_cell_at(GX3(1), t0014(12), 90, 0, shown_number(y_of(A1))); });
 }
 
 // --- The drill that finds the constant from one pair ---------------------------------------
@@ -225,46 +225,6 @@ void draw_pair_answer(const PairAnswer& answer) {
 constexpr PairAnswer kExercise3First = {"x=4,y=5", "5=ﾀa/4ﾀ", "ﾀa/4ﾀ=5", "a=4*5", "=20", "答　y=ﾀ20/xﾀ"};
 constexpr PairAnswer kExercise3Second = {"x=3,y=-12", "-12=ﾀa/3ﾀ", "ﾀa/3ﾀ=-12", "a=-12*3", "=-36",
                                          "答　y=-ﾀ36/xﾀ"};
-
-// --- The practice problem ------------------------------------------------------------------
-
-rt::Point figure_point(Num i) { return {GY5(i), t0014(i)}; }
-
-// The parallelogram of area 6 at the top right: base x, height y with its right-angle mark,
-// the dimension marks and the area. Leaves its six points in pixels in GY5()/t0014().
-void draw_area6_parallelogram() {
-    draw_page_grid(840, 60, 12, 6, 25, 15);
-
-    // Base from (0, 0) to (9, 0), top side from (3, 6) to (12, 6); the foot of the height at
-    // (3, 0); the area's label at (5, 5).
-    set_grid_point(2, 0, 0);
-    set_grid_point(1, 3, 6);
-    set_grid_point(3, 9, 0);
-    set_grid_point(4, 12, 6);
-    set_grid_point(5, 3, 0);
-    set_grid_point(6, 5, 5);
-
-    rt::Runtime& runtime = rt::runtime();
-    runtime.polyline({figure_point(1), figure_point(2), figure_point(3), figure_point(4), figure_point(1)}, 0,
-                     rt::PolyForm::Open);
-    runtime.line(GY5(1), t0014(1), GY5(5), t0014(5), 3);
-
-    P2 = GY5(5);
-    IB8 = t0014(5);
-    ZY0 = GY5(2);
-    A21 = t0014(2);
-    FMAESU = GY5(1);
-    t0000 = t0014(1);
-    NO = 5;
-    SIZE1 = 30;
-    GGX = -1;
-    draw_angle_wedge();
-
-    dimension_mark(GY5(2), t0014(2), GY5(3), t0014(3), 3, 1, 5, 20, "xcm");
-    CCC3 = 15;
-    dimension_mark(GY5(1), t0014(1), GY5(5), t0014(5), 3, -1, 1, 0, "ycm");
-    put_label(7, GY5(6), t0014(6), "6cm^2");
-}
 
 // --- The section's aim and pages, in menu order --------------------------------------------
 
@@ -401,7 +361,7 @@ void practice_answers_page() {
     B1 = II + 54;
     B2 = 30;
     put_text(3, II, B2, "練習問題 解答");
-    draw_area6_parallelogram();
+    draw_parallelogram_figure("ycm", "6cm^2");
     put_text(7, II, B2 + 70, "(ｱ)");
     wait_key();
     same_row(0, "x*y=6  ");

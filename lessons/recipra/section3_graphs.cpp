@@ -38,7 +38,7 @@ void draw_table_of_x(const ColumnWidths& widths, const std::function<Text()>& y_
 
 // Writes the value text into the y row's cell of x = A1, whose left edge is GX3(1), in colour 5.
 void reveal_value(const ColumnWidths& widths, const Text& value) {
-    row_cell(GX3(1), t0014(12), column_width(widths, A1), 3, 5, value);
+    table_cell_at(GX3(1), t0014(12), column_width(widths, A1), 5, value, 3);
 }
 
 // The square graph of -7 to 7 on both axes at 30 px a unit, with grid and scale numbers, its

@@ -1,6 +1,9 @@
 // Section 2 of the inverse-proportion program, driven from start-up with scripted keys: the aim
 // screen and sub-menu, and each page's texts, positions, colours, tables, figures and key steps
 // as the draw log shows them, with the sub-menu drawn over the finished page.
+//
+// Expected positions come from the page layouts: fragments at the places the pages name, rows
+// chained by the glyph renderer's advances (see page_model.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,20 +16,19 @@
 #include <vector>
 
 #include "framework/runtime/offscreen_runtime.h"
-#include "tests/recipra/page_model.h"
 #include "tests/recipra/recipra_driver.h"
 #include "tests/support/offscreen_fixture.h"
+#include "tests/support/page_model.h"
 
 namespace {
 
-using namespace recipra_testing::page_model;
 using recipra_testing::choose;
 using recipra_testing::Keys;
 using recipra_testing::repeat;
 using recipra_testing::operator+;
 using rt::DrawCall;
 using rt::DrawKind;
-using testing_support::utf8;
+using namespace testing_support;
 
 const std::string kAnyKey = "z";  // ends a key pause; ignored by the answer field
 

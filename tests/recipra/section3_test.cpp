@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "framework/globals.h"
-#include "tests/recipra/page_model.h"
 #include "tests/recipra/recipra_driver.h"
 #include "tests/support/offscreen_fixture.h"
+#include "tests/support/page_model.h"
 
 namespace {
 
-using namespace recipra_testing::page_model;
+using namespace testing_support;
+using rt::DrawCall;
+using rt::DrawKind;
 using recipra_testing::choose;
 using recipra_testing::Keys;
 using recipra_testing::repeat;
@@ -164,6 +166,8 @@ void expect_frame_rubbed_out_first(const std::vector<DrawCall>& calls, const Axe
 
 // ---- Tables --------------------------------------------------------------------------------
 
+// Every cell of these pages is framed in colour 3 on white.
+//
 // A table of x = -6 to 6 under the heading: the header and "…" cells 54 wide, then the value
 // columns of the given widths, then the closing "…"; the x row filled, the y row with the
 // texts given (empty for none).
@@ -182,18 +186,18 @@ struct TableColumns {
 void add_table_of_x(PageModel& model, const TableColumns& columns, const std::vector<std::string>& first_y_row) {
     for (const float top : {90.0f, 140.0f}) {
         const bool x_row = top == 90;
-        model.cell(40, top, 54, 0, x_row ? "x" : "y");
-        model.cell(94, top, 54, 0, "…");
+        model.cell(40, top, 54, 0, x_row ? "x" : "y", 3);
+        model.cell(94, top, 54, 0, "…", 3);
         for (int x = -6; x <= 6; ++x) {
             model.cell(columns.left(x), top, columns.width(x), 0,
-                       x_row ? std::to_string(x) : first_y_row[static_cast<std::size_t>(x + 6)]);
+                       x_row ? std::to_string(x) : first_y_row[static_cast<std::size_t>(x + 6)], 3);
         }
-        model.cell(columns.left(7), top, 54, 0, "…");
+        model.cell(columns.left(7), top, 54, 0, "…", 3);
     }
 }
 
 void reveal(PageModel& model, const TableColumns& columns, int x) {
-    model.cell(columns.left(x), 140, columns.width(x), 5, columns.y_texts[static_cast<std::size_t>(x + 6)]);
+    model.cell(columns.left(x), 140, columns.width(x), 5, columns.y_texts[static_cast<std::size_t>(x + 6)], 3);
 }
 
 const std::vector<std::string> kEmptyRow(13);
@@ -226,20 +230,19 @@ TEST_F(Section3Test, PositiveBranchFromFinerTables) {
     const PageVisit visit = visit_page(1, "1_positive_branch");
     const Axes axes{800, 220, -1, 7, -1, 7, 50};
     PageModel model;
-    model.cell_border = 3;
     model.at(3, 40, 30, "教科書P132 ふりかえり");
     model.same(0, "y=ﾀ6/xﾀ", 20);
     for (const float top : {90.0f, 140.0f}) {
-        model.cell(40, top, 54, 0, top == 90 ? "x" : "y");
-        for (int k = 1; k <= 6; ++k) model.cell(94 + 90 * static_cast<float>(k - 1), top, 90, 0, top == 90 ? std::to_string(k) : "");
-        model.cell(634, top, 54, 0, "…");
+        model.cell(40, top, 54, 0, top == 90 ? "x" : "y", 3);
+        for (int k = 1; k <= 6; ++k) model.cell(94 + 90 * static_cast<float>(k - 1), top, 90, 0, top == 90 ? std::to_string(k) : "", 3);
+        model.cell(634, top, 54, 0, "…", 3);
     }
     add_axes_texts(model, axes);
     model.key();
     model.key();
     const char* first_values[] = {"6", "3", "2", "1.5", "1.2", "1"};
     for (int k = 0; k < 6; ++k) {
-        model.cell(94 + 90 * static_cast<float>(k), 140, 90, 5, first_values[k]);
+        model.cell(94 + 90 * static_cast<float>(k), 140, 90, 5, first_values[k], 3);
         model.key();
     }
     for (int k = 0; k < 6; ++k) model.key();
@@ -247,15 +250,15 @@ TEST_F(Section3Test, PositiveBranchFromFinerTables) {
     model.key();
     const char* half_steps[] = {"1.5", "2.5", "3.5", "4.5", "5.5"};
     for (const float top : {260.0f, 310.0f}) {
-        model.cell(40, top, 58, 0, top == 260 ? "x" : "y");
-        model.cell(98, top, 58, 0, "…");
-        for (int k = 0; k < 5; ++k) model.cell(156 + 90 * static_cast<float>(k), top, 90, 0, top == 260 ? half_steps[k] : "");
+        model.cell(40, top, 58, 0, top == 260 ? "x" : "y", 3);
+        model.cell(98, top, 58, 0, "…", 3);
+        for (int k = 0; k < 5; ++k) model.cell(156 + 90 * static_cast<float>(k), top, 90, 0, top == 260 ? half_steps[k] : "", 3);
     }
     model.key();
     model.key();
     const char* rounded[] = {"4", "2.4", "1.71", "1.33", "1.09"};
     for (int k = 0; k < 5; ++k) {
-        model.cell(156 + 90 * static_cast<float>(k), 310, 90, 5, rounded[k]);
+        model.cell(156 + 90 * static_cast<float>(k), 310, 90, 5, rounded[k], 3);
         model.key();
     }
     for (int k = 0; k < 6; ++k) model.key();
@@ -403,7 +406,6 @@ const Axes kRightSquare{800, 220, -7, 7, -7, 7, 30};
 TEST_F(Section3Test, BothBranches) {
     const PageVisit visit = visit_page(3, "3_both_branches");
     PageModel model;
-    model.cell_border = 3;
     model.at(3, 40, 30, "教科書P133 ひろげよう");
     model.same(0, "y=ﾀ6/xﾀ", 20);
     std::vector<std::string> known(13);
@@ -516,7 +518,6 @@ const AnswerPage kMinusTwelve = {7, "問3の解答", "y=-ﾀ12/xﾀ", -12,
 
 void expect_answer_page(const PageVisit& visit, const AnswerPage& page) {
     PageModel model;
-    model.cell_border = 3;
     model.at(3, 40, 30, page.heading);
     model.same(0, page.formula, 20);
     add_table_of_x(model, page.columns, kEmptyRow);
@@ -600,7 +601,6 @@ Pt parked(float x) {
 TEST_F(Section3Test, NegativeConstantGraph) {
     const PageVisit visit = visit_page(6, "6_negative_constant");
     PageModel model;
-    model.cell_border = 3;
     model.at(3, 40, 30, "教科書P134 ひろげよう");
     model.same(0, "y=-ﾀ6/xﾀ", 20);
     add_table_of_x(model, kMinusSixOverX, kEmptyRow);

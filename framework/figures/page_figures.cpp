@@ -1,0 +1,98 @@
+#include "framework/figures/page_figures.h"
+
+#include "framework/figures/figure_globals.h"
+#include "framework/figures/figures.h"
+#include "framework/runtime/runtime.h"
+#include "framework/shell/page_rows.h"
+
+namespace fw {
+
+void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text) {
+    DSM1 = x;
+    DSM2 = y;
+    TANI = width;
+    X8 = 50;
+    NO = border;
+    TKAI2 = fill;
+    YMOTO = colour;
+    A_s = text;
+    draw_table_cell();
+}
+
+void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text, Num border) {
+    table_cell(x, y, width, border, 15, colour, text);
+    GX3(1) = DSM1;
+}
+
+void draw_page_grid(Num left, Num top, Num columns, Num rows, Num cell, Num colour) {
+    A41 = left;
+    I_axes = top;
+    AAA = columns;
+    X8 = rows;
+    CCC2 = cell;
+    NO = colour;
+    draw_grid();
+}
+
+void set_grid_point(Num i, Num gx, Num gy) {
+    GY5(i) = TATE + CCC2 * gx;
+    t0014(i) = t0001 - CCC2 * gy;
+}
+
+void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge,
+                    const Text& label) {
+    P2 = x1;
+    IB8 = y1;
+    ZY0 = x2;
+    A21 = y2;
+    NO = colour;
+    YMOTO = colour;
+    LEM = side;
+    TANI = dot_step;
+    Y_arc = bulge;
+    SIZE = 0;
+    ZX1_s = label;
+    draw_dotted_arc();
+}
+
+namespace {
+
+rt::Point figure_point(Num i) { return {GY5(i), t0014(i)}; }
+
+}  // namespace
+
+void draw_parallelogram_figure(const Text& height_label, const Text& area_label) {
+    draw_page_grid(840, 60, 12, 6, 25, 15);
+
+    // Base from (0, 0) to (9, 0), top side from (3, 6) to (12, 6); the foot of the height at
+    // (3, 0); the area's label at (5, 5).
+    set_grid_point(2, 0, 0);
+    set_grid_point(1, 3, 6);
+    set_grid_point(3, 9, 0);
+    set_grid_point(4, 12, 6);
+    set_grid_point(5, 3, 0);
+    set_grid_point(6, 5, 5);
+
+    rt::Runtime& runtime = rt::runtime();
+    runtime.polyline({figure_point(1), figure_point(2), figure_point(3), figure_point(4), figure_point(1)}, 0,
+                     rt::PolyForm::Open);
+    runtime.line(GY5(1), t0014(1), GY5(5), t0014(5), 3);
+
+    P2 = GY5(5);
+    IB8 = t0014(5);
+    ZY0 = GY5(2);
+    A21 = t0014(2);
+    FMAESU = GY5(1);
+    t0000 = t0014(1);
+    NO = 5;
+    SIZE1 = 30;
+    GGX = -1;
+    draw_angle_wedge();
+
+    dimension_mark(GY5(2), t0014(2), GY5(3), t0014(3), 3, 1, 5, 20, "xcm");
+    CCC3 = 15;
+    dimension_mark(GY5(1), t0014(1), GY5(5), t0014(5), 3, -1, 1, 0, height_label);
+    put_label(7, GY5(6), t0014(6), area_label);
+}
+
+}  // namespace fw

@@ -1,0 +1,55 @@
+#pragma once
+// Globals of the proportion lesson's pages (the framework's are in framework/globals.h and
+// framework/figures/figure_globals.h).
+//
+// This lesson names two framework arrays its own way; each name below is the same storage:
+//   linora   | framework | holds
+//   LT2()    | GX3()     | table-cell x positions kept by pages
+//   B2_arr() | GY3()     | saved row positions kept by pages (the array B2(); the number B2
+//            |           |   is the y of the current text row)
+#include "framework/globals.h"
+#include "framework/shell/page_rows.h"
+
+namespace linora {
+
+using fw::Num;
+using fw::Text;
+
+// The text rows of a page and their routines are the framework's.
+using fw::B1;
+using fw::B2;
+using fw::YI1;
+using fw::start_page;
+using fw::put_text;
+using fw::new_row;
+using fw::same_row;
+using fw::put_label;
+using fw::draw_aim;
+
+inline fw::Array1<Num>& LT2 = fw::GX3;
+inline fw::Array1<Num>& B2_arr = fw::GY3;
+
+// Upper index of the start-up's KAIX() array, 23; kept as the start-up sets it.
+extern Num GY4;
+
+// The random drills (finding the constant in section 2, the formula from a graph in section 5):
+// the value the last example showed, which the next example must differ from. 0 at start-up,
+// never reset, shared by both drills.
+extern Num ZY1;
+
+// Text layout beyond the shared rows: the x of the numbered items of a column, or of a
+// column's first row, where it differs from the left margin B1.
+extern Num II;
+
+// Pages of section 2: the water colour that the tank routines chose last (11 above the
+// reference level, 3 up to it), and the page's frame or minute counter.
+extern Num XG;
+extern Num GY2;
+
+// The lesson's own start-up values, after the framework's.
+void set_linora_state();
+
+// Puts every global of this header back to 0 or the empty text.
+void reset_linora_globals();
+
+}  // namespace linora
