@@ -7,11 +7,11 @@
 
 namespace fw {
 
-void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text) {
+void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text, Num height) {
     DSM1 = x;
     DSM2 = y;
     TANI = width;
-    X8 = 50;
+    X8 = height;
     NO = border;
     TKAI2 = fill;
     YMOTO = colour;

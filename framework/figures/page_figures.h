@@ -6,8 +6,9 @@
 
 namespace fw {
 
-// One table cell 50 high with its top-left at (x, y), text centred in colour `colour`.
-void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text);
+// One table cell with its top-left at (x, y), 50 high unless told, text centred in `colour`.
+void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text,
+                Num height = 50);
 
 // The same cell on white, framed in `border`, after which the running column position GX3(1)
 // moves on to the next cell.

@@ -27,6 +27,11 @@ void constant_definition(Num gap) {
     same_row(0, "という。");
 }
 
+Text inverse_value_text(Num a, Num x) {
+    if (x == 0) return "*";
+    return shown_number(divide(a, x));
+}
+
 Num column_width(const ColumnWidths& widths, Num x) {
     return widths.at(static_cast<std::size_t>(whole_number(x) + 6));
 }
@@ -39,12 +44,7 @@ void draw_value_table_row(const ColumnWidths& widths, Num border, Num top, const
     table_cell_at(GX3(1), top, 54, 0, "…", border);
 }
 
-Text table_value_text(Num a, Num x) {
-    if (x == 0) return "*";
-    return shown_number(divide(a, x));
-}
-
-void draw_page_axes(Num left, Num top, Num x_from, Num x_to, Num y_from, Num y_to, Num cell, Num grid,
+void draw_page_axes(Num left, Num top, Num x_from, Num x_to, Num y_from, Num y_to, Num unit, Num grid,
                     Num numbers) {
     A41 = left;
     I_axes = top;
@@ -52,32 +52,36 @@ void draw_page_axes(Num left, Num top, Num x_from, Num x_to, Num y_from, Num y_t
     YI2 = x_to;
     B4 = y_from;
     X_axes = y_to;
-    CCC2 = cell;
+    CCC2 = unit;
     NO = grid;
     N = numbers;
     draw_axes();
 }
 
-void plot_graph_point(Num x, Num y, Num radius, Num colour) {
-    KAKUDAI = x;
-    N2 = y;
-    GX1 = radius;
-    TKAI2 = colour;
-    ZX1_s.clear();
-    JYOU = 0;
-    AINP_label = 0;
-    plot_point();
+void draw_square_axes(Num left, Num top, Num extent, Num unit, Num grid) {
+    draw_page_axes(left, top, -extent, extent, -extent, extent, unit, grid, 0);
 }
 
-void draw_inverse_graph(Num a, Num colour, const Text& label, Num dx, Num dy) {
-    Y_graph = 1;
-    C = a;
-    YOKO = 0;
+void draw_graph(Num kind, Num c, Num term, Num colour, const Text& label, Num dx, Num dy) {
+    Y_graph = kind;
+    C = c;
+    YOKO = term;
     TKAI2 = colour;
     ZX1_s = label;
     JYOU = dx;
     AINP_label = dy;
     draw_function_graph();
+}
+
+void draw_point(Num x, Num y, Num radius, Num colour, const Text& label, Num dx, Num dy) {
+    KAKUDAI = x;
+    N2 = y;
+    GX1 = radius;
+    TKAI2 = colour;
+    ZX1_s = label;
+    JYOU = dx;
+    AINP_label = dy;
+    plot_point();
 }
 
 }  // namespace recipra

@@ -26,35 +26,38 @@ Text shown_number(Num value);
 // constant of proportionality", revealed in two steps.
 void constant_definition(Num gap);
 
-// --- Value tables of y = a/x for x = -6 to 6 ------------------------------------------------
+// y = a/x as a value table shows it for x: "*" (drawn as ×) where x is 0 and y has no value.
+// x is tested first, so a/0 is never computed.
+Text inverse_value_text(Num a, Num x);
 
-// The width of each value column, for x = -6 to 6; both rows of a table use the same widths.
+// The width of each value column of a table of x = -6 to 6; both rows use the same widths.
 using ColumnWidths = std::array<Num, 13>;
 Num column_width(const ColumnWidths& widths, Num x);
 
-// One row of a table whose header cell stands at GY5(11), framed in `border`: the header, a
-// "…" cell, a cell for each x from -6 to 6 (A1) holding column_text(), and a closing "…"
+// One row of a table of x = -6 to 6 whose header cell stands at GY5(11), framed in `border`:
+// the header, a "…" cell, a cell for each x (A1) holding column_text(), and a closing "…"
 // cell, all in colour 0. GX3(1) is left after the last cell.
 void draw_value_table_row(const ColumnWidths& widths, Num border, Num top, const Text& header,
                           const std::function<Text()>& column_text);
 
-// The value of y = a/x for x as a table shows it: "*" (drawn as ×) where x is 0 and y has no
-// value; the test comes first, so a/0 is never computed.
-Text table_value_text(Num a, Num x);
-
-// --- Graphs -------------------------------------------------------------------------------
-
-// Axes with their top-left at (left, top), x from x_from to x_to and y from y_from to y_to,
-// `cell` px per unit (unit steps 1); `grid` 0 draws neither grid nor numbers, and `numbers`
-// -1 leaves the scale numbers out. Leaves the origin and the frame for the points and graphs.
-void draw_page_axes(Num left, Num top, Num x_from, Num x_to, Num y_from, Num y_to, Num cell, Num grid,
+// Axes with the top-left of their frame at (left, top), x from x_from to x_to and y from y_from
+// to y_to units of `unit` px; `grid` 0 draws the two axes alone, any other value also a grid,
+// with its scale numbers unless `numbers` is -1. Leaves the origin and the frame for draw_graph
+// and draw_point.
+void draw_page_axes(Num left, Num top, Num x_from, Num x_to, Num y_from, Num y_to, Num unit, Num grid,
                     Num numbers);
 
-// A point at (x, y) in units of the axes last drawn, of the given radius and colour, unlabelled.
-void plot_graph_point(Num x, Num y, Num radius, Num colour);
+// Axes with the top-left of their frame at (left, top), both ranges from -extent to extent
+// units of `unit` px; `grid` 0 draws the two axes alone, any other value also a grid with its
+// scale numbers. Leaves the origin and the frame for draw_graph and draw_point.
+void draw_square_axes(Num left, Num top, Num extent, Num unit, Num grid);
 
-// The graph of y = a/x over the x range JJ to YI2 of the axes last drawn, in `colour`, with
-// `label` drawn (dx, dy) from its last dot.
-void draw_inverse_graph(Num a, Num colour, const Text& label, Num dx, Num dy);
+// A graph on the axes last drawn, 5001 samples: kind 1 is y = c/x, kind 3 y = c·x + term; in
+// `colour`, with `label` hung from its last dot moved by (dx, dy).
+void draw_graph(Num kind, Num c, Num term, Num colour, const Text& label = Text(), Num dx = 0, Num dy = 0);
+
+// A point at (x, y) units on the axes last drawn: a circle of `radius` px in `colour`, with
+// `label` 20 left of and 40 above it, moved by (dx, dy).
+void draw_point(Num x, Num y, Num radius, Num colour, const Text& label = Text(), Num dx = 0, Num dy = 0);
 
 }  // namespace recipra

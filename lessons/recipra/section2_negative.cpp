@@ -20,8 +20,6 @@ using namespace fw;
 
 namespace {
 
-Num II;  // left x of a page's heading and labels where the rows start further right (B1)
-
 // --- Shared by several pages ---------------------------------------------------------------
 
 // "Let the formula be y=a/x" at the start of a worked answer, followed by `joining`.
@@ -85,7 +83,7 @@ void substitute_first_values(const ColumnWidths& widths, const Text& formula_hea
 // The remaining values, one column per key, from x = `first` to 6, then one more key.
 void reveal_table_values(const ColumnWidths& widths, Num a, Num first) {
     counted_loop(A1, first, 6, [&] {
-        show_table_value(widths, table_value_text(a, A1));
+        show_table_value(widths, inverse_value_text(a, A1));
         wait_key();
     });
     wait_key();

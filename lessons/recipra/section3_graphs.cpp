@@ -43,7 +43,7 @@ void reveal_value(const ColumnWidths& widths, const Text& value) {
 
 // The square graph of -7 to 7 on both axes at 30 px a unit, with grid and scale numbers, its
 // top-left at (left, top).
-void draw_square_axes(Num left, Num top) { draw_page_axes(left, top, -7, 7, -7, 7, 30, 14, 1); }
+void draw_seven_unit_axes(Num left, Num top) { draw_square_axes(left, top, 7, 30, 14); }
 
 // Element x + 7 of T() = a/x for x = -6 to 6; element 7 (x = 0) is 0, and a/0 is never computed.
 void store_table_values(Num a) {
@@ -53,7 +53,7 @@ void store_table_values(Num a) {
 // Rubs out the graph inside its frame and draws its axes again in the same place.
 void redraw_square_axes() {
     rt::runtime().filled_box(GY0, XI0, GY1, XI1, 15, 15);
-    draw_square_axes(GY0, XI0);
+    draw_seven_unit_axes(GY0, XI0);
 }
 
 // --- The zoomed graphs of exercise 1 -------------------------------------------------------
@@ -108,9 +108,9 @@ void write_zoom_labels(const ZoomStage& stage, bool towards_x_axis) {
 // 6x/k (6/k scaled up by x); part (2): the same five points of y = 6/x every time.
 void plot_zoom_points(const ZoomStage& stage, bool towards_x_axis) {
     if (towards_x_axis) {
-        counted_loop(A1, stage.x - 4, stage.x + 4, [&] { plot_graph_point(A1 - (stage.x - 5), 6 * stage.x / A1, 8, 3); });
+        counted_loop(A1, stage.x - 4, stage.x + 4, [&] { draw_point(A1 - (stage.x - 5), 6 * stage.x / A1, 8, 3); });
     } else {
-        counted_loop(A1, 1, 5, [] { plot_graph_point(A1, 6 / A1, 8, 3); });
+        counted_loop(A1, 1, 5, [] { draw_point(A1, 6 / A1, 8, 3); });
     }
 }
 
@@ -141,17 +141,17 @@ void graph_answer_page(const Text& heading, const Text& formula, Num a, const Co
     same_row(0, formula, 20);
     set_table_anchors(108);
     draw_table_of_x(widths, [] { return Text(); });
-    draw_square_axes(80, t0014(13) + 30);
+    draw_seven_unit_axes(80, t0014(13) + 30);
     wait_key();
     GX3(1) = GY5(12);
-    counted_loop(A1, -6, 6, [&] { reveal_value(widths, table_value_text(a, A1)); });
+    counted_loop(A1, -6, 6, [&] { reveal_value(widths, inverse_value_text(a, A1)); });
     store_table_values(a);
     // x = -1 and 1 give 12 or -12, outside the frame; x = 0 has no value.
     counted_loop(A1, -6, 6, [] {
-        if (A1 < -1 || A1 > 1) plot_graph_point(A1, T(whole_number(A1) + 7), 4, 5);
+        if (A1 < -1 || A1 > 1) draw_point(A1, T(whole_number(A1) + 7), 4, 5);
     });
     wait_key();
-    draw_inverse_graph(a, 5, formula, 0, 0);
+    draw_graph(1, a, 0, 5, formula, 0, 0);
 }
 
 // --- The graph of y = -6/x -----------------------------------------------------------------
@@ -159,15 +159,15 @@ void graph_answer_page(const Text& heading, const Text& formula, Num a, const Co
 // A finer sample of y = -6/x: one whose y lies outside the frame is parked at y = -20, below
 // the bottom of the page, where it cannot be seen.
 void plot_sample(Num x, Num y, Num radius) {
-    plot_graph_point(x, (y > 7 || y < -7) ? -20 : y, radius, 5);
+    draw_point(x, (y > 7 || y < -7) ? -20 : y, radius, 5);
 }
 
 // --- The summary ---------------------------------------------------------------------------
 
 // A small graph of y = a/x without grid or numbers, with its caption above it.
 void small_hyperbola(Num left, Num a, const Text& caption) {
-    draw_page_axes(left, B2 + 175, -6, 6, -6, 6, 30, 0, 0);
-    draw_inverse_graph(a, 3, "", 0, 0);
+    draw_square_axes(left, B2 + 175, 6, 30, 0);
+    draw_graph(1, a, 0, 3, "", 0, 0);
     put_label(3, TATE - 135, XI0 - 75, caption);
 }
 
@@ -199,7 +199,7 @@ void plot_positive_branch_page() {
         wait_key();
     });
     counted_loop(A1, 1, 6, [] {
-        plot_graph_point(A1, 6 / A1, 4, 5);
+        draw_point(A1, 6 / A1, 4, 5);
         wait_key();
     });
     new_row(7, 60, "0.5おきにとると");
@@ -232,7 +232,7 @@ void plot_positive_branch_page() {
     });
     wait_key();
     counted_loop(A1, 1, 5, [] {
-        plot_graph_point(T(whole_number(A1)), F(whole_number(A1)), 4, 5);
+        draw_point(T(whole_number(A1)), F(whole_number(A1)), 4, 5);
         wait_key();
     });
 
@@ -254,16 +254,16 @@ void plot_positive_branch_page() {
     wait_key();
     counted_loop(A1, 1, 12, [] {
         const Num x = 0.75f + 0.5f * A1;
-        plot_graph_point(x, 6 / x, 2, 5);
+        draw_point(x, 6 / x, 2, 5);
         wait_key();
     });
     wait_key();  // a key before the tenth steps, which come all at once
     counted_loop(A1, 0, 59, [] {
         const Num x = 0.9f + A1 / 10;
-        plot_graph_point(x, 6 / x, 2, 5);
+        draw_point(x, 6 / x, 2, 5);
     });
     wait_key();
-    draw_inverse_graph(6, 5, "y=ﾀ6/xﾀ", -150, -150);
+    draw_graph(1, 6, 0, 5, "y=ﾀ6/xﾀ", -150, -150);
     wait_key();
     new_row(3, 60, "なめらかな曲線になる。");
     wait_key();
@@ -277,7 +277,7 @@ void asymptote_zoom_page() {
     draw_page_axes(880, 50, 0, 10, 0, 8, 30, 14, 1);
     wait_key();
     new_row(0, 50, "(1)x=10 のとき y=0.6");
-    draw_inverse_graph(6, 3, "y=ﾀ6/xﾀ", -108, -100);
+    draw_graph(1, 6, 0, 3, "y=ﾀ6/xﾀ", -108, -100);
     wait_key();
     for (const ZoomStage& stage : kTowardsXAxis) zoom_stage(stage, true);
     put_text(5, B1 + 81, B2 + 50, "グラフはx軸に近づいていく");
@@ -286,7 +286,7 @@ void asymptote_zoom_page() {
     rt::runtime().filled_box(GY0 - 160, 0, GY0 - 160 + 1320, 1300, 15, 15);
     draw_page_axes(880, 50, 0, 5, 0, 8, 30, 14, 1);
     new_row(0, 50, "(2)x=1 のとき y=6");
-    draw_inverse_graph(6, 3, "y=ﾀ6/xﾀ", -108, -150);
+    draw_graph(1, 6, 0, 3, "y=ﾀ6/xﾀ", -108, -150);
     wait_key();
     for (const ZoomStage& stage : kTowardsYAxis) zoom_stage(stage, false);
     put_text(5, B1 + 81, B2 + 50, "グラフはy軸に近づいていく");
@@ -304,11 +304,11 @@ void plot_both_branches_page() {
     for (int k = 1; k <= 13; ++k) A1_s(k) = values[k - 1];
     // The values for positive x are in the table from the start.
     draw_table_of_x(kWidths, [] { return A1 > 0 ? A1_s(whole_number(A1) + 7) : Text(); });
-    draw_square_axes(800, t0014(13) + 30);
+    draw_seven_unit_axes(800, t0014(13) + 30);
     JJ = 0;
     YI2 = 7;
     // The lone fraction marker draws no label.
-    draw_inverse_graph(6, 3, "ﾀ", -150, -150);
+    draw_graph(1, 6, 0, 3, "ﾀ", -150, -150);
     wait_key();
     wait_key();  // the first value comes only with the second key
 
@@ -321,7 +321,7 @@ void plot_both_branches_page() {
     wait_key();  // likewise before the first point
     counted_loop(A1, -6, 6, [] {
         // x = 0 has no point, but its key is still taken.
-        if (A1 != 0) plot_graph_point(A1, T(whole_number(A1) + 7), 4, 5);
+        if (A1 != 0) draw_point(A1, T(whole_number(A1) + 7), 4, 5);
         wait_key();
     });
 
@@ -350,23 +350,23 @@ void plot_both_branches_page() {
     });
     wait_key();
     counted_loop(A1, 1, 5, [] {
-        plot_graph_point(T(whole_number(A1)), F(whole_number(A1)), 4, 5);
+        draw_point(T(whole_number(A1)), F(whole_number(A1)), 4, 5);
         wait_key();
     });
     counted_loop(A1, 1, 11, [] {
         const Num x = -6.75f + 0.5f * A1;
-        plot_graph_point(x, 6 / x, 2, 5);
+        draw_point(x, 6 / x, 2, 5);
         wait_key();
     });
     wait_key();  // a key before the tenth steps, which come all at once
     counted_loop(A1, 0, 59, [] {
         const Num x = -6.9f + A1 / 10;
-        plot_graph_point(x, 6 / x, 2, 5);
+        draw_point(x, 6 / x, 2, 5);
     });
     wait_key();
 
     redraw_square_axes();
-    draw_inverse_graph(6, 5, "y=ﾀ6/xﾀ", -150, -150);
+    draw_graph(1, 6, 0, 5, "y=ﾀ6/xﾀ", -150, -150);
     wait_key();
     new_row(3, 60, "グラフはなめらかな2つの曲線になる。");
     wait_key();
@@ -383,8 +383,8 @@ void graph_y12_answer_page() {
 void asymptote_discussion_page() {
     start_page(1320, 1300);
     put_text(3, B1, B2, "教科書P133 話しあおう");
-    draw_page_axes(720, 50, -10, 10, -10, 10, 25, 14, 1);
-    draw_inverse_graph(6, 3, "y=ﾀ6/xﾀ", -108, -100);
+    draw_square_axes(720, 50, 10, 25, 14);
+    draw_graph(1, 6, 0, 3, "y=ﾀ6/xﾀ", -108, -100);
     wait_key();
     for (const char* values : {"x=-10 のとき y=-0.6", "x=-100 のとき y=-0.06", "x=-1000 のとき y=-0.006",
                                "x=-10000 のとき y=-0.0006"}) {
@@ -408,18 +408,18 @@ void negative_constant_graph_page() {
     same_row(0, "y=-ﾀ6/xﾀ", 20);
     set_table_anchors(108);
     draw_table_of_x(kWidths, [] { return Text(); });
-    draw_square_axes(800, t0014(13) + 30);
+    draw_seven_unit_axes(800, t0014(13) + 30);
 
     GX3(1) = GY5(12);
     counted_loop(A1, -6, 6, [] {
         wait_key();
-        reveal_value(kWidths, table_value_text(-6, A1));
+        reveal_value(kWidths, inverse_value_text(-6, A1));
     });
     wait_key();  // nothing new before the first point
     counted_loop(A1, -6, 6, [] {
         wait_key();
         // x = 0 has no point, but its key is still taken.
-        if (A1 != 0) plot_graph_point(A1, -6 / A1, 4, 5);
+        if (A1 != 0) draw_point(A1, -6 / A1, 4, 5);
     });
     wait_key();
     put_text(7, B1, t0014(13) + 20, "xの値をさらにこまかくとると");
@@ -448,7 +448,7 @@ void negative_constant_graph_page() {
     });
     wait_key();
     redraw_square_axes();
-    draw_inverse_graph(-6, 5, "y=-ﾀ6/xﾀ", -150, -150);
+    draw_graph(1, -6, 0, 5, "y=-ﾀ6/xﾀ", -150, -150);
     wait_key();
     new_row(3, 60, "グラフはなめらかな2つの曲線になる。");
     wait_key();

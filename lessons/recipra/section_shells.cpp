@@ -1,6 +1,5 @@
 // The entries of sections 3 to 6 of the inverse-proportion lesson: each section's aim (where it
-// has one) and its sub-menu. Their pages come later; until then each entry of a sub-menu comes
-// straight back to it.
+// has one) and its sub-menu, which leads to the section's pages.
 #include "framework/shell/program.h"
 #include "lessons/recipra/recipra_globals.h"
 #include "lessons/recipra/section3_graphs.h"
@@ -10,9 +9,6 @@ namespace recipra {
 using namespace fw;
 
 namespace {
-
-// Stands for a page of these sections that is not written yet.
-void page_not_built() {}
 
 void show_aim_graph() { draw_aim({"反比例のグラフをかき、特徴を調べよう。"}); }
 
@@ -36,19 +32,20 @@ void inverse_graph_section() {
 
 void inverse_representations_section() {
     show_aim_table_formula_graph();
-    static constexpr Routine pages[] = {page_not_built, page_not_built, page_not_built};
+    static constexpr Routine pages[] = {table_to_formula_page, constant_in_representations_page,
+                                        graph_to_formula_drill_page};
     section_submenu_loop("①表から式　②表式グラフ　③グラフから式　④終了", pages);
 }
 
 // The practice section has no aim: its sub-menu comes at once.
 void inverse_practice_section() {
-    static constexpr Routine pages[] = {page_not_built, page_not_built};
+    static constexpr Routine pages[] = {practice_graphs_page, practice_matching_page};
     section_submenu_loop("P136 練習問題 ①1　②2　③終了", pages);
 }
 
 void comparison_summary_section() {
     draw_summary_aim();
-    static constexpr Routine pages[] = {page_not_built, page_not_built};
+    static constexpr Routine pages[] = {compare_tables_formulas_page, compare_graphs_page};
     section_submenu_loop(" ①表式,変化の様子　②グラフ　③終了", pages);
 }
 

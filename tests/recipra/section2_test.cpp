@@ -8,27 +8,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/runtime/offscreen_runtime.h"
+#include "tests/recipra/page_model.h"
 #include "tests/recipra/recipra_driver.h"
 #include "tests/support/offscreen_fixture.h"
-#include "tests/support/page_model.h"
 
 namespace {
 
-using recipra_testing::choose;
-using recipra_testing::Keys;
-using recipra_testing::repeat;
-using recipra_testing::operator+;
-using rt::DrawCall;
-using rt::DrawKind;
-using namespace testing_support;
+using namespace recipra_testing;
+using testing_support::utf8;
 
 const std::string kAnyKey = "z";  // ends a key pause; ignored by the answer field
 
@@ -36,19 +29,9 @@ const std::string kAnyKey = "z";  // ends a key pause; ignored by the answer fie
 
 const std::string kSubmenuAsDrawn = "①例１　②問２　③まとめ　④説明しよう　⑤例題１　⑥問３　⑦練習問題　⑧終了";
 
-class Section2Test : public testing_support::OffscreenTest {
+class Section2Test : public SectionPageTest {
 protected:
-    Section2Test() : OffscreenTest(true) {}
-
-    void run(const Keys& keys) { recipra_testing::run_recipra(runtime_, log_, keys); }
-
-    // Main menu 2, then page `entry` with the page's own keys; the run ends at the sub-menu,
-    // drawn over the finished page, which is captured when a name is given.
-    PageVisit visit_page(int entry, const Keys& page_keys, const std::string& capture_name = "") {
-        run(choose("2") + choose(std::to_string(entry)) + page_keys);
-        if (!capture_name.empty()) capture("recipra_section2_" + capture_name);
-        return page_after_prompt(log_, 0);
-    }
+    Section2Test() : SectionPageTest(2) {}
 };
 
 // ---- The section's aim screen and sub-menu -------------------------------------------------
@@ -106,7 +89,7 @@ TEST_F(Section2Test, ChoicesOutsideTheListAskAgainOverTheSamePage) {
         EXPECT_FALSE(std::any_of(between.begin(), between.end(), [](const DrawCall& c) {
             return c.kind == DrawKind::FilledBox && c.colour == 15 && c.y1 < 640;
         })) << "the aim screen above the strip stays";
-        EXPECT_FALSE(std::any_of(between.begin(), between.end(), is_page_text)) << dump(between);
+        EXPECT_FALSE(std::any_of(between.begin(), between.end(), is_page_text)) << dump_calls(between);
     }
 }
 
@@ -643,15 +626,6 @@ const std::vector<PageKeys> kSection2Pages = {
     {"6", kPauses, false}, {"7", kPauses, false},
 };
 
-// A call as the page draws it. The page's own clear is drawn with the width the page before
-// left; a white box on the white page looks the same at any width, so that width is left out.
-std::string as_drawn(const DrawCall& call) {
-    if (is_box(call, 0, 0, call.x2, call.y2, 15, 15)) {
-        return "white clear to (" + std::to_string(call.x2) + "," + std::to_string(call.y2) + ")";
-    }
-    return rt::describe(call);
-}
-
 TEST_F(Section2Test, EveryPageOfBothSectionsDrawsTheSameOnItsSecondVisit) {
     Keys keys;
     std::vector<std::string> visited;  // "section.entry" for each sub-menu prompt in turn
@@ -668,7 +642,7 @@ TEST_F(Section2Test, EveryPageOfBothSectionsDrawsTheSameOnItsSecondVisit) {
         }
     }
     run(keys);
-    ASSERT_EQ(submenu_starts(log_).size(), visited.size()) << "every page was reached and ended; the run ended with\n" << dump({log_.end() - std::min<long>(40, static_cast<long>(log_.size())), log_.end()});
+    ASSERT_EQ(submenu_starts(log_).size(), visited.size()) << "every page was reached and ended; the run ended with\n" << dump_calls({log_.end() - std::min<long>(40, static_cast<long>(log_.size())), log_.end()});
     const std::size_t half = visited.size() / 2;
     for (std::size_t k = 0; k < half; ++k) {
         if (visited[k] == "leave" || visited[k].ends_with("random")) continue;

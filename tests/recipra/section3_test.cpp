@@ -10,82 +10,25 @@
 #include <vector>
 
 #include "framework/globals.h"
-#include "tests/recipra/recipra_driver.h"
-#include "tests/support/offscreen_fixture.h"
-#include "tests/support/page_model.h"
+#include "tests/recipra/page_model.h"
 
 namespace {
 
-using namespace testing_support;
-using rt::DrawCall;
-using rt::DrawKind;
-using recipra_testing::choose;
-using recipra_testing::Keys;
-using recipra_testing::repeat;
-using recipra_testing::operator+;
+using namespace recipra_testing;
 
 const std::string kAnyKey = "z";  // ends a key pause; ignored by the answer field
 
 // ---- Axes, points and curves ---------------------------------------------------------------
 
-// A graph's axes as a page sets them up: the frame's top-left, the ranges in units and the
-// pixels per unit; where the origin and the frame's far sides land follows from them.
-struct Axes {
-    float left, top;
-    float x_from, x_to, y_from, y_to;
-    float cell;
-    bool grid = true;
-    bool numbers = true;
+const CellStyle kFramed{.border = 3};  // every cell of these pages: framed in colour 3 on white
 
-    float origin_x() const { return left + cell * std::fabs(x_from); }
-    float origin_y() const { return top + cell * y_to; }
-    float right() const { return origin_x() + cell * x_to; }
-    float bottom() const { return origin_y() + cell * std::fabs(y_from); }
-    float px(float x) const { return origin_x() + cell * x; }
-    float py(float y) const { return origin_y() - cell * y; }
-    float text_size() const { return cell < 40 ? 26 : 30; }
-};
+double six_over(double x) { return 6 / x; }
 
-// The texts the axes draw: the scale numbers at the multiples of 5 (none at 0), the x numbers
-// centred under their line, the y numbers ending at the y axis; "0" left of the origin, "y"
-// above the frame and the letter x at the right end of the x axis.
-void add_axes_texts(PageModel& model, const Axes& axes) {
-    const float size = axes.text_size();
-    if (axes.grid && axes.numbers) {
-        for (int u = static_cast<int>(axes.x_from); u <= axes.x_to; ++u) {
-            if (u == 0 || u % 5 != 0) continue;
-            const std::string number = std::to_string(u);
-            model.direct(0, axes.px(static_cast<float>(u)) - size * static_cast<float>(number.size()) / 2,
-                         axes.origin_y(), number);
-        }
-        for (int u = static_cast<int>(axes.y_from); u <= axes.y_to; ++u) {
-            if (u == 0 || u % 5 != 0) continue;
-            const std::string number = std::to_string(u);
-            model.direct(0, axes.origin_x() - size * static_cast<float>(number.size()),
-                         axes.py(static_cast<float>(u)) - size / 2 - 4, number);
-        }
-    }
-    model.direct(0, axes.origin_x() - size, axes.origin_y(), "0");
-    model.direct(0, axes.origin_x(), axes.top - size / 2, "y");
-    model.direct(0, axes.right() - 0.8f * size, axes.origin_y() - 1.5f * size, "x");
-}
-
-bool is_line(const DrawCall& call, float x1, float y1, float x2, float y2) {
-    return call.kind == DrawKind::Line && near(call.x1, x1) && near(call.y1, y1) && near(call.x2, x2) &&
-           near(call.y2, y2) && call.colour == 0;
-}
-
-// Both axes across the frame, at width 4 through the origin.
-void expect_axes(const std::vector<DrawCall>& calls, const Axes& axes) {
-    const auto axis = [&](float x1, float y1, float x2, float y2) {
-        return std::any_of(calls.begin(), calls.end(), [&](const DrawCall& call) {
-            return is_line(call, x1, y1, x2, y2) && call.pen.width == 4;
-        });
-    };
-    EXPECT_TRUE(axis(axes.origin_x(), axes.top, axes.origin_x(), axes.bottom()))
-        << "y axis at x " << axes.origin_x() << " from " << axes.top << " to " << axes.bottom() << "\n" << dump(calls);
-    EXPECT_TRUE(axis(axes.left, axes.origin_y(), axes.right(), axes.origin_y()))
-        << "x axis at y " << axes.origin_y() << " from " << axes.left << " to " << axes.right();
+// Axes whose frame is not square, by their origin, px per unit and ranges.
+Axes frame(float origin_x, float origin_y, float unit, float x_from, float x_to, float y_from, float y_to,
+           bool numbers = true) {
+    return {.origin_x = origin_x, .origin_y = origin_y, .unit = unit, .extent = 0, .grid = true,
+            .numbers = numbers, .x_from = x_from, .x_to = x_to, .y_from = y_from, .y_to = y_to};
 }
 
 bool is_circle(const DrawCall& call, float radius, int colour) {
@@ -102,10 +45,10 @@ void expect_points(const std::vector<DrawCall>& calls, const Axes& axes, const s
     std::vector<DrawCall> drawn;
     std::copy_if(calls.begin(), calls.end(), std::back_inserter(drawn),
                  [&](const DrawCall& call) { return is_circle(call, radius, colour); });
-    ASSERT_EQ(drawn.size(), points.size()) << "points of radius " << radius << "\n" << dump(calls);
+    ASSERT_EQ(drawn.size(), points.size()) << "points of radius " << radius << "\n" << dump_calls(calls);
     for (std::size_t k = 0; k < points.size(); ++k) {
-        EXPECT_NEAR(drawn[k].x1, axes.px(points[k].x), 0.01f) << "point " << k;
-        EXPECT_NEAR(drawn[k].y1, axes.py(points[k].y), 0.01f) << "point " << k;
+        EXPECT_NEAR(drawn[k].x1, axes.x_px(points[k].x), 0.01f) << "point " << k;
+        EXPECT_NEAR(drawn[k].y1, axes.y_px(points[k].y), 0.01f) << "point " << k;
     }
 }
 
@@ -121,53 +64,28 @@ std::vector<float> steps_from(float first, float step, int count) {
     return xs;
 }
 
-// The dots of y = a/x that a step draws (radius 1 in colour): every one inside the frame's
-// height and on the curve, running left to right over the x range, none where |a/x| leaves
-// the frame. Returns the last dot, where the curve's label hangs.
-DrawCall expect_curve(const std::vector<DrawCall>& calls, const Axes& axes, float a, int colour, float x_from,
-                      float x_to) {
-    std::vector<DrawCall> dots;
-    std::copy_if(calls.begin(), calls.end(), std::back_inserter(dots),
-                 [&](const DrawCall& call) { return is_circle(call, 1, colour); });
-    EXPECT_GT(dots.size(), 1000u) << "the curve y=" << a << "/x";
-    if (dots.empty()) return {};
-    float branch_gap = 0;
-    for (std::size_t k = 0; k < dots.size(); ++k) {
-        const float x = (dots[k].x1 - axes.origin_x()) / axes.cell;
-        const float y = (axes.origin_y() - dots[k].y1) / axes.cell;
-        EXPECT_TRUE(axes.top <= dots[k].y1 && dots[k].y1 <= axes.bottom()) << "dot " << k << " at y " << dots[k].y1;
-        EXPECT_NEAR(y, a / x, 0.02f) << "dot " << k << " at x " << x;
-        EXPECT_TRUE(x >= x_from - 0.01f && x <= x_to + 0.01f) << "dot " << k << " at x " << x;
-        if (k > 0) {
-            EXPECT_GT(dots[k].x1, dots[k - 1].x1) << "dot " << k;
-            branch_gap = std::max(branch_gap, dots[k].x1 - dots[k - 1].x1);
-        }
-    }
-    // Where the frame ends the curve (|a/x| = the frame's height) no dot is drawn.
-    const float edge = std::fabs(a) / std::max(axes.y_to, -axes.y_from);
-    if (x_from < 0) {
-        EXPECT_NEAR(branch_gap, 2 * edge * axes.cell, 1) << "the gap between the branches";
-    }
-    EXPECT_NEAR((dots.front().x1 - axes.origin_x()) / axes.cell, x_from < 0 ? x_from : edge, 0.01f);
-    EXPECT_NEAR(dots.back().x1, axes.px(x_to), 0.5f) << "the last dot at the right end of the range";
-    return dots.back();
+// A step that waits for its key without drawing anything of the page.
+void expect_quiet(const PageVisit& visit, int step) {
+    const std::vector<DrawCall> calls = visit.step(step);
+    EXPECT_FALSE(std::any_of(calls.begin(), calls.end(), [](const DrawCall& c) {
+        return c.kind == DrawKind::Circle || is_page_text(c);
+    })) << "step " << step << " draws nothing";
 }
 
 // A white box over exactly the frame before anything else of the graph is drawn again.
 void expect_frame_rubbed_out_first(const std::vector<DrawCall>& calls, const Axes& axes) {
     const auto erase = std::find_if(calls.begin(), calls.end(), [&](const DrawCall& c) {
-        return is_box(c, axes.left, axes.top, axes.right(), axes.bottom(), 15, 15);
+        return is_box(c, axes.left(), axes.top(), axes.right(), axes.bottom(), 15, 15);
     });
-    ASSERT_NE(erase, calls.end()) << dump(calls);
+    ASSERT_NE(erase, calls.end()) << dump_calls(calls);
     EXPECT_TRUE(std::none_of(calls.begin(), erase, [](const DrawCall& c) {
         return c.kind == DrawKind::Circle || c.kind == DrawKind::Line;
-    })) << dump(calls);
+    })) << dump_calls(calls);
 }
 
 // ---- Tables --------------------------------------------------------------------------------
+// ---- Tables --------------------------------------------------------------------------------
 
-// Every cell of these pages is framed in colour 3 on white.
-//
 // A table of x = -6 to 6 under the heading: the header and "…" cells 54 wide, then the value
 // columns of the given widths, then the closing "…"; the x row filled, the y row with the
 // texts given (empty for none).
@@ -186,18 +104,18 @@ struct TableColumns {
 void add_table_of_x(PageModel& model, const TableColumns& columns, const std::vector<std::string>& first_y_row) {
     for (const float top : {90.0f, 140.0f}) {
         const bool x_row = top == 90;
-        model.cell(40, top, 54, 0, x_row ? "x" : "y", 3);
-        model.cell(94, top, 54, 0, "…", 3);
+        model.cell(40, top, 54, 0, x_row ? "x" : "y", kFramed);
+        model.cell(94, top, 54, 0, "…", kFramed);
         for (int x = -6; x <= 6; ++x) {
             model.cell(columns.left(x), top, columns.width(x), 0,
-                       x_row ? std::to_string(x) : first_y_row[static_cast<std::size_t>(x + 6)], 3);
+                       x_row ? std::to_string(x) : first_y_row[static_cast<std::size_t>(x + 6)], kFramed);
         }
-        model.cell(columns.left(7), top, 54, 0, "…", 3);
+        model.cell(columns.left(7), top, 54, 0, "…", kFramed);
     }
 }
 
 void reveal(PageModel& model, const TableColumns& columns, int x) {
-    model.cell(columns.left(x), 140, columns.width(x), 5, columns.y_texts[static_cast<std::size_t>(x + 6)], 3);
+    model.cell(columns.left(x), 140, columns.width(x), 5, columns.y_texts[static_cast<std::size_t>(x + 6)], kFramed);
 }
 
 const std::vector<std::string> kEmptyRow(13);
@@ -207,42 +125,37 @@ const std::vector<std::string> kEmptyRow(13);
 // The keys each page takes from its first drawing to its end, in menu order.
 const int kPageKeys[] = {49, 11, 50, 2, 6, 63, 2, 0};
 
-class Section3Test : public testing_support::OffscreenTest {
+class Section3Test : public SectionPageTest {
 protected:
-    Section3Test() : OffscreenTest(true) {}
+    Section3Test() : SectionPageTest(3) {}
 
-    void run(const Keys& keys) { recipra_testing::run_recipra(runtime_, log_, keys); }
-
-    // Main menu 3, then page `entry` with its keys; the run ends at the sub-menu, drawn over the
-    // finished page, which is captured when a name is given.
-    PageVisit visit_page(int entry, const std::string& capture_name = "") {
-        run(choose("3") + choose(std::to_string(entry)) + repeat(kAnyKey, kPageKeys[entry - 1]));
-        if (!capture_name.empty()) capture("recipra_section3_" + capture_name);
-        const PageVisit visit = page_after_prompt(log_, 0);
-        expect_submenu_over_finished_page(visit);
-        return visit;
+    // Page `entry` with all its keys, ending under the sub-menu; captured when a name is given.
+    PageVisit open_page(int entry, const std::string& capture_name = "") {
+        const PageVisit page = visit_page(entry, repeat(kAnyKey, kPageKeys[entry - 1]), capture_name);
+        expect_submenu_over_finished_page(page);
+        return page;
     }
 };
 
 // ---- Page 1: the graph of y = 6/x from ever finer tables -----------------------------------
 
 TEST_F(Section3Test, PositiveBranchFromFinerTables) {
-    const PageVisit visit = visit_page(1, "1_positive_branch");
-    const Axes axes{800, 220, -1, 7, -1, 7, 50};
+    const PageVisit visit = open_page(1, "1_positive_branch");
+    const Axes axes = frame(850, 570, 50, -1, 7, -1, 7);
     PageModel model;
     model.at(3, 40, 30, "教科書P132 ふりかえり");
     model.same(0, "y=ﾀ6/xﾀ", 20);
     for (const float top : {90.0f, 140.0f}) {
-        model.cell(40, top, 54, 0, top == 90 ? "x" : "y", 3);
-        for (int k = 1; k <= 6; ++k) model.cell(94 + 90 * static_cast<float>(k - 1), top, 90, 0, top == 90 ? std::to_string(k) : "", 3);
-        model.cell(634, top, 54, 0, "…", 3);
+        model.cell(40, top, 54, 0, top == 90 ? "x" : "y", kFramed);
+        for (int k = 1; k <= 6; ++k) model.cell(94 + 90 * static_cast<float>(k - 1), top, 90, 0, top == 90 ? std::to_string(k) : "", kFramed);
+        model.cell(634, top, 54, 0, "…", kFramed);
     }
-    add_axes_texts(model, axes);
+    model.axes_texts(axes);
     model.key();
     model.key();
     const char* first_values[] = {"6", "3", "2", "1.5", "1.2", "1"};
     for (int k = 0; k < 6; ++k) {
-        model.cell(94 + 90 * static_cast<float>(k), 140, 90, 5, first_values[k], 3);
+        model.cell(94 + 90 * static_cast<float>(k), 140, 90, 5, first_values[k], kFramed);
         model.key();
     }
     for (int k = 0; k < 6; ++k) model.key();
@@ -250,15 +163,15 @@ TEST_F(Section3Test, PositiveBranchFromFinerTables) {
     model.key();
     const char* half_steps[] = {"1.5", "2.5", "3.5", "4.5", "5.5"};
     for (const float top : {260.0f, 310.0f}) {
-        model.cell(40, top, 58, 0, top == 260 ? "x" : "y", 3);
-        model.cell(98, top, 58, 0, "…", 3);
-        for (int k = 0; k < 5; ++k) model.cell(156 + 90 * static_cast<float>(k), top, 90, 0, top == 260 ? half_steps[k] : "", 3);
+        model.cell(40, top, 58, 0, top == 260 ? "x" : "y", kFramed);
+        model.cell(98, top, 58, 0, "…", kFramed);
+        for (int k = 0; k < 5; ++k) model.cell(156 + 90 * static_cast<float>(k), top, 90, 0, top == 260 ? half_steps[k] : "", kFramed);
     }
     model.key();
     model.key();
     const char* rounded[] = {"4", "2.4", "1.71", "1.33", "1.09"};
     for (int k = 0; k < 5; ++k) {
-        model.cell(156 + 90 * static_cast<float>(k), 310, 90, 5, rounded[k], 3);
+        model.cell(156 + 90 * static_cast<float>(k), 310, 90, 5, rounded[k], kFramed);
         model.key();
     }
     for (int k = 0; k < 6; ++k) model.key();
@@ -279,8 +192,9 @@ TEST_F(Section3Test, PositiveBranchFromFinerTables) {
     model.same(3, "0.5");
     model.key();
     for (int k = 0; k < 14; ++k) model.key();
-    // The label hangs 150 left of and above the last dot, at x = 7.
-    model.label(5, 1200 - 150, axes.py(6.0f / 7) - 150, "y=ﾀ6/xﾀ", 1);
+    // No left branch: for x from -1 to 0, 6/x lies below the frame. The label hangs 150 left of
+    // and above the last dot, at x = 7.
+    add_graph(model, visit, axes, 5, six_over, "y=ﾀ6/xﾀ", -150, -150);
     model.key();
     model.at(3, 40, 530, "なめらかな曲線になる。");
     model.key();
@@ -288,19 +202,12 @@ TEST_F(Section3Test, PositiveBranchFromFinerTables) {
 
     ASSERT_EQ(model.ends, std::string(49, 'W'));
     expect_page(visit, model);
-    expect_axes(visit.step(1), axes);
+    expect_axes_lines(visit.step(1), axes);
     for (int k = 1; k <= 6; ++k) expect_points(visit.step(8 + k), axes, inverse_points(6, {static_cast<float>(k)}), 4);
     for (int k = 1; k <= 5; ++k) expect_points(visit.step(23 + k), axes, inverse_points(6, {k + 0.5f}), 4);
     for (int k = 1; k <= 12; ++k) expect_points(visit.step(33 + k), axes, inverse_points(6, {0.75f + 0.5f * k}), 2);
     expect_points(visit.step(47), axes, inverse_points(6, steps_from(0.9f, 0.1f, 60)), 2);
-    for (const int quiet : {2, 17, 23, 46}) {
-        const std::vector<DrawCall> calls = visit.step(quiet);
-        EXPECT_FALSE(std::any_of(calls.begin(), calls.end(), [](const DrawCall& c) {
-            return c.kind == DrawKind::Circle || (c.kind == DrawKind::Text && c.y1 < 630);
-        })) << "step " << quiet << " draws nothing";
-    }
-    // No left branch: for x from -1 to 0, 6/x lies below the frame.
-    expect_curve(visit.step(48), axes, 6, 5, 6.0f / 7, 7);
+    for (const int quiet : {2, 17, 23, 46}) expect_quiet(visit, quiet);
 }
 
 // ---- Page 2: exercise 1 answered with zoomed graphs ----------------------------------------
@@ -315,42 +222,42 @@ struct Zoom {
 // at 2 by 2 18 px right of and 20 px above the left edge of its label, at font size 26.
 void add_zoom(PageModel& model, const Zoom& zoom, const Axes& axes) {
     model.at(0, 121, model.B2 + 50, zoom.values);
-    const float x_left = axes.px(5) - 26 * static_cast<float>(zoom.x_label.size()) / 2;
-    const float y_left = axes.origin_x() - 26 * static_cast<float>(zoom.y_label.size());
-    const float y_top = axes.py(5) - 13;
-    model.direct(0, x_left, axes.origin_y() + 4, zoom.x_label);
-    model.direct(0, y_left, y_top, zoom.y_label);
+    const float x_left = axes.x_px(5) - 26 * static_cast<float>(zoom.x_label.size()) / 2;
+    const float y_left = axes.origin_x - 26 * static_cast<float>(zoom.y_label.size());
+    const float y_top = axes.y_px(5) - 13;
+    model.axis_text(x_left, axes.origin_y + 4, zoom.x_label);
+    model.axis_text(y_left, y_top, zoom.y_label);
     if (zoom.point_on_x) {
-        model.direct(0, x_left + 18, axes.origin_y() + 4 - 20, ".");
+        model.axis_text(x_left + 18, axes.origin_y + 4 - 20, ".");
     } else {
-        model.direct(0, y_left + 18, y_top - 20, ".");
+        model.axis_text(y_left + 18, y_top - 20, ".");
     }
-    add_axes_texts(model, axes);
+    model.axes_texts(axes);
     model.key();
 }
 
-const Axes kUpperFirst{880, 50, 0, 10, 0, 8, 30};
-const Axes kZoomFirst{880, 350, 0, 10, 0, 8, 30, true, false};
-const Axes kUpperSecond{880, 50, 0, 5, 0, 8, 30};
-const Axes kZoomSecond{880, 350, 0, 5, 0, 8, 30, true, false};
+const Axes kUpperFirst = frame(880, 290, 30, 0, 10, 0, 8);
+const Axes kZoomFirst = frame(880, 590, 30, 0, 10, 0, 8, false);
+const Axes kUpperSecond = frame(880, 290, 30, 0, 5, 0, 8);
+const Axes kZoomSecond = frame(880, 590, 30, 0, 5, 0, 8, false);
 
 TEST_F(Section3Test, AsymptoteZoom) {
-    const PageVisit visit = visit_page(2, "2_asymptote_zoom");
+    const PageVisit visit = open_page(2, "2_asymptote_zoom");
     PageModel model;
     model.at(3, 40, 30, "教科書P132問1　解答");
-    add_axes_texts(model, kUpperFirst);
+    model.axes_texts(kUpperFirst);
     model.key();
     model.row(0, 50, "(1)x=10 のとき y=0.6");
-    model.label(3, 1180 - 108, kUpperFirst.py(0.6f) - 100, "y=ﾀ6/xﾀ", 1);
+    add_graph(model, visit, kUpperFirst, 3, six_over, "y=ﾀ6/xﾀ", -108, -100);
     model.key();
     add_zoom(model, {"x=100 のとき y=0.06", "100", "005", false}, kZoomFirst);
     add_zoom(model, {"x=1000 のとき y=0.006", "1000", "0005", false}, kZoomFirst);
     add_zoom(model, {"x=10000 のとき y=0.0006", "10000", "00005", false}, kZoomFirst);
     model.at(5, 121, 280, "グラフはx軸に近づいていく");
     model.key();
-    add_axes_texts(model, kUpperSecond);
+    model.axes_texts(kUpperSecond);
     model.row(0, 50, "(2)x=1 のとき y=6");
-    model.label(3, 1030 - 108, kUpperSecond.py(1.2f) - 150, "y=ﾀ6/xﾀ", 1);
+    add_graph(model, visit, kUpperSecond, 3, six_over, "y=ﾀ6/xﾀ", -108, -150);
     model.key();
     add_zoom(model, {"x=0.1 のとき y=60", "05", "50", true}, kZoomSecond);
     add_zoom(model, {"x=0.01 のとき y=600", "005", "500", true}, kZoomSecond);
@@ -360,8 +267,10 @@ TEST_F(Section3Test, AsymptoteZoom) {
 
     ASSERT_EQ(model.ends, std::string(11, 'W'));
     expect_page(visit, model);
-    expect_curve(visit.step(2), kUpperFirst, 6, 3, 0.75f, 10);
-    expect_curve(visit.step(7), kUpperSecond, 6, 3, 0.75f, 5);
+    expect_axes_lines(visit.step(1), kUpperFirst);
+    for (const int step : {3, 4, 5}) expect_axes_lines(visit.step(step), kZoomFirst);
+    expect_axes_lines(visit.step(7), kUpperSecond);
+    for (const int step : {8, 9, 10, 11}) expect_axes_lines(visit.step(step), kZoomSecond);
 
     // Part (1): nine points around x = 100, 1000, 10000, each x moved to x - (x0 - 5) and its
     // height scaled by x0; part (2): the same five points every time.
@@ -401,17 +310,17 @@ TEST_F(Section3Test, AsymptoteZoom) {
 
 const TableColumns kSixOverX = {{90, 90, 90, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70},
                                 {"-1", "-1.2", "-1.5", "-2", "-3", "-6", "*", "6", "3", "2", "1.5", "1.2", "1"}};
-const Axes kRightSquare{800, 220, -7, 7, -7, 7, 30};
+const Axes kRightSquare{1010, 430, 30, 7, true};
 
 TEST_F(Section3Test, BothBranches) {
-    const PageVisit visit = visit_page(3, "3_both_branches");
+    const PageVisit visit = open_page(3, "3_both_branches");
     PageModel model;
     model.at(3, 40, 30, "教科書P133 ひろげよう");
     model.same(0, "y=ﾀ6/xﾀ", 20);
     std::vector<std::string> known(13);
     for (int x = 1; x <= 6; ++x) known[static_cast<std::size_t>(x + 6)] = kSixOverX.y_texts[static_cast<std::size_t>(x + 6)];
     add_table_of_x(model, kSixOverX, known);
-    add_axes_texts(model, kRightSquare);
+    model.axes_texts(kRightSquare);
     model.key();
     model.key();
     for (int x = -6; x <= 0; ++x) {
@@ -437,8 +346,8 @@ TEST_F(Section3Test, BothBranches) {
     model.at(7, 40, 350, "xの値をこまかくとると");
     model.key();
     for (int k = 0; k < 19; ++k) model.key();
-    add_axes_texts(model, kRightSquare);
-    model.label(5, 1220 - 150, kRightSquare.py(6.0f / 7) - 150, "y=ﾀ6/xﾀ", 1);
+    model.axes_texts(kRightSquare);
+    add_graph(model, visit, kRightSquare, 5, six_over, "y=ﾀ6/xﾀ", -150, -150);
     model.key();
     model.at(3, 40, 410, "グラフはなめらかな2つの曲線になる。");
     model.key();
@@ -446,31 +355,25 @@ TEST_F(Section3Test, BothBranches) {
 
     ASSERT_EQ(model.ends, std::string(50, 'W'));
     expect_page(visit, model);
-    expect_axes(visit.step(1), kRightSquare);
-    expect_curve(visit.step(1), kRightSquare, 6, 3, 6.0f / 7, 7);
+    expect_axes_lines(visit.step(1), kRightSquare);
+    // The branch for x > 0 alone; its label "ﾀ" draws nothing.
+    expect_curve(visit.step(1), kRightSquare, 3, six_over, 0, 7);
     for (int x = -6; x <= 6; ++x) {
         expect_points(visit.step(17 + x), kRightSquare, x == 0 ? std::vector<Pt>{} : inverse_points(6, {static_cast<float>(x)}), 4);
     }
     for (int i = 1; i <= 5; ++i) expect_points(visit.step(30 + i), kRightSquare, inverse_points(6, {-6.5f + i}), 4);
     for (int i = 1; i <= 11; ++i) expect_points(visit.step(35 + i), kRightSquare, inverse_points(6, {-6.75f + 0.5f * i}), 2);
     expect_points(visit.step(48), kRightSquare, inverse_points(6, steps_from(-6.9f, 0.1f, 60)), 2);
-    for (const int quiet : {2, 10, 17, 30, 47}) {
-        const std::vector<DrawCall> calls = visit.step(quiet);
-        EXPECT_FALSE(std::any_of(calls.begin(), calls.end(), [](const DrawCall& c) {
-            return c.kind == DrawKind::Circle || (c.kind == DrawKind::Text && c.y1 < 630);
-        })) << "step " << quiet << " draws nothing";
-    }
-    // Step 49 rubs out exactly the frame, draws the axes again and both branches.
-    const std::vector<DrawCall> last_graph = visit.step(49);
-    expect_frame_rubbed_out_first(last_graph, kRightSquare);
-    expect_axes(last_graph, kRightSquare);
-    expect_curve(last_graph, kRightSquare, 6, 5, -7, 7);
+    for (const int quiet : {2, 10, 17, 30, 47}) expect_quiet(visit, quiet);
+    // Step 49 rubs out exactly the frame and draws the axes again under both branches.
+    expect_frame_rubbed_out_first(visit.step(49), kRightSquare);
+    expect_axes_lines(visit.step(49), kRightSquare);
 }
 
 // The revealed cells come after the first curve, which leaves the cell width at 5000: each
 // cell is as wide as its column, and x = 0 shows × without a quotient.
 TEST_F(Section3Test, CellsAfterTheCurveKeepTheirWidths) {
-    const PageVisit visit = visit_page(3);
+    const PageVisit visit = open_page(3);
     for (int x = -6; x <= 0; ++x) {
         const std::vector<DrawCall> calls = visit.step(9 + x);
         std::vector<DrawCall> cells;
@@ -489,7 +392,7 @@ TEST_F(Section3Test, NoQuotientForZero) {
     for (const int entry : {3, 4, 7}) {
         SCOPED_TRACE("page " + std::to_string(entry));
         log_.clear();
-        visit_page(entry);
+        open_page(entry);
         EXPECT_EQ(fw::T(7), 0);
         for (int k = 1; k <= 13; ++k) EXPECT_TRUE(std::isfinite(fw::T(k))) << "element " << k;
     }
@@ -497,7 +400,7 @@ TEST_F(Section3Test, NoQuotientForZero) {
 
 // ---- Pages 4 and 7: the answers y = 12/x and y = -12/x -------------------------------------
 
-const Axes kLeftSquare{80, 220, -7, 7, -7, 7, 30};
+const Axes kLeftSquare{290, 430, 30, 7, true};
 
 struct AnswerPage {
     int entry;
@@ -521,23 +424,23 @@ void expect_answer_page(const PageVisit& visit, const AnswerPage& page) {
     model.at(3, 40, 30, page.heading);
     model.same(0, page.formula, 20);
     add_table_of_x(model, page.columns, kEmptyRow);
-    add_axes_texts(model, kLeftSquare);
+    model.axes_texts(kLeftSquare);
     model.key();
     for (int x = -6; x <= 6; ++x) reveal(model, page.columns, x);
     model.key();
-    model.label(5, 500, kLeftSquare.py(page.a / 7), page.formula, 1);
+    const float a = page.a;
+    add_graph(model, visit, kLeftSquare, 5, [a](double x) { return a / x; }, page.formula);
 
     EXPECT_FLOAT_EQ(page.columns.left(7) + 54, 1152) << "the table spans 40 to 1152";
     expect_page(visit, model);
-    expect_axes(visit.step(1), kLeftSquare);
+    expect_axes_lines(visit.step(1), kLeftSquare);
     // Ten points; x = -1, 0 and 1 have none.
     expect_points(visit.step(2), kLeftSquare, inverse_points(page.a, {-6, -5, -4, -3, -2, 2, 3, 4, 5, 6}), 4);
-    expect_curve(visit.step(3), kLeftSquare, page.a, 5, -7, 7);
 }
 
-TEST_F(Section3Test, AnswerOfTwelveOverX) { expect_answer_page(visit_page(4, kTwelve.capture), kTwelve); }
+TEST_F(Section3Test, AnswerOfTwelveOverX) { expect_answer_page(open_page(4, kTwelve.capture), kTwelve); }
 
-TEST_F(Section3Test, AnswerOfMinusTwelveOverX) { expect_answer_page(visit_page(7, kMinusTwelve.capture), kMinusTwelve); }
+TEST_F(Section3Test, AnswerOfMinusTwelveOverX) { expect_answer_page(open_page(7, kMinusTwelve.capture), kMinusTwelve); }
 
 // These pages set no draw width: right after start-up they draw with 3, after a page that set
 // 5 with 5 (cells, points and curve dots alike).
@@ -559,12 +462,13 @@ TEST_F(Section3Test, AnswerPagesDrawWithTheWidthTheyFind) {
 // ---- Page 5: the discussion near the axes --------------------------------------------------
 
 TEST_F(Section3Test, AsymptoteDiscussion) {
-    const PageVisit visit = visit_page(5, "5_discussion");
-    const Axes axes{720, 50, -10, 10, -10, 10, 25};
+    const PageVisit visit = open_page(5, "5_discussion");
+    const Axes axes{970, 300, 25, 10, true};
     PageModel model;
     model.at(3, 40, 30, "教科書P133 話しあおう");
-    add_axes_texts(model, axes);
-    model.label(3, 1112, 185, "y=ﾀ6/xﾀ", 1);
+    model.axes_texts(axes);
+    // The label 108 left of and 100 above the last dot, at x = 10: (1112, 185).
+    add_graph(model, visit, axes, 3, six_over, "y=ﾀ6/xﾀ", -108, -100);
     model.key();
     float top = 80;
     for (const char* values : {"x=-10 のとき y=-0.6", "x=-100 のとき y=-0.06", "x=-1000 のとき y=-0.006",
@@ -583,8 +487,7 @@ TEST_F(Section3Test, AsymptoteDiscussion) {
 
     ASSERT_EQ(model.ends, std::string(6, 'W'));
     expect_page(visit, model);
-    expect_axes(visit.step(1), axes);
-    expect_curve(visit.step(1), axes, 6, 3, -10, 10);
+    expect_axes_lines(visit.step(1), axes);
 }
 
 // ---- Page 6: the graph of y = -6/x ---------------------------------------------------------
@@ -599,12 +502,12 @@ Pt parked(float x) {
 }
 
 TEST_F(Section3Test, NegativeConstantGraph) {
-    const PageVisit visit = visit_page(6, "6_negative_constant");
+    const PageVisit visit = open_page(6, "6_negative_constant");
     PageModel model;
     model.at(3, 40, 30, "教科書P134 ひろげよう");
     model.same(0, "y=-ﾀ6/xﾀ", 20);
     add_table_of_x(model, kMinusSixOverX, kEmptyRow);
-    add_axes_texts(model, kRightSquare);
+    model.axes_texts(kRightSquare);
     for (int x = -6; x <= 6; ++x) {
         model.key();
         reveal(model, kMinusSixOverX, x);
@@ -616,8 +519,8 @@ TEST_F(Section3Test, NegativeConstantGraph) {
     model.key();
     for (int k = 0; k < 31; ++k) model.key();
     model.key();
-    add_axes_texts(model, kRightSquare);
-    model.label(5, 1220 - 150, kRightSquare.py(-6.0f / 7) - 150, "y=-ﾀ6/xﾀ", 1);
+    model.axes_texts(kRightSquare);
+    add_graph(model, visit, kRightSquare, 5, [](double x) { return -6 / x; }, "y=-ﾀ6/xﾀ", -150, -150);
     model.key();
     model.at(3, 40, 270, "グラフはなめらかな2つの曲線になる。");
     model.key();
@@ -643,27 +546,25 @@ TEST_F(Section3Test, NegativeConstantGraph) {
     const auto shown = std::count_if(tenths.begin(), tenths.end(), [](const Pt& p) { return p.y != -20; });
     EXPECT_EQ(shown, 105);
     EXPECT_FLOAT_EQ(tenths[69].x, 6);
-    const std::vector<DrawCall> last_graph = visit.step(62);
-    expect_frame_rubbed_out_first(last_graph, kRightSquare);
-    expect_axes(last_graph, kRightSquare);
-    expect_curve(last_graph, kRightSquare, -6, 5, -7, 7);
+    expect_frame_rubbed_out_first(visit.step(62), kRightSquare);
+    expect_axes_lines(visit.step(62), kRightSquare);
 }
 
 // ---- Page 8: the summary -------------------------------------------------------------------
 
 TEST_F(Section3Test, HyperbolaSummary) {
-    const PageVisit visit = visit_page(8, "8_summary");
-    const Axes left{114, 255, -6, 6, -6, 6, 30, false, false};
-    const Axes right{570, 255, -6, 6, -6, 6, 30, false, false};
+    const PageVisit visit = open_page(8, "8_summary");
+    const Axes left{294, 435, 30, 6};
+    const Axes right{750, 435, 30, 6};
     PageModel model;
     model.B1 = 76;
     model.at(3, 76, 30, "<y=ﾀa/xﾀのグラフ>");
     model.row(0, 50, "グラフは、");
     model.same(5, "双曲線");
     model.same(0, "とよばれる曲線になる。");
-    add_axes_texts(model, left);
+    model.axes_texts(left);
     model.label(3, 159, 180, "a>0のとき");
-    add_axes_texts(model, right);
+    model.axes_texts(right);
     model.label(3, 615, 180, "a<0のとき");
 
     EXPECT_EQ(visit.ends, "") << "drawn at once, no key";
@@ -680,10 +581,10 @@ TEST_F(Section3Test, HyperbolaSummary) {
     EXPECT_EQ(thin_lines, 0) << "below the heading no line but the axes: no grid";
     std::vector<DrawCall> first_half, second_half;
     for (const DrawCall& call : visit.calls) (call.x1 < 520 ? first_half : second_half).push_back(call);
-    expect_axes(first_half, left);
-    expect_axes(second_half, right);
-    expect_curve(first_half, left, 5, 3, -6, 6);
-    expect_curve(second_half, right, -5, 3, -6, 6);
+    expect_axes_lines(first_half, left);
+    expect_axes_lines(second_half, right);
+    expect_curve(first_half, left, 3, [](double x) { return 5 / x; });
+    expect_curve(second_half, right, 3, [](double x) { return -5 / x; });
     for (const DrawCall& call : visit.calls) {
         if (call.kind == DrawKind::Circle) {
             EXPECT_EQ(call.pen.width, 5);
@@ -692,15 +593,6 @@ TEST_F(Section3Test, HyperbolaSummary) {
 }
 
 // ---- Every page twice in one run -----------------------------------------------------------
-
-// A call as the page draws it. The page's own clear is drawn with the width the page before
-// left; a white box on the white page looks the same at any width, so that width is left out.
-std::string as_drawn(const DrawCall& call) {
-    if (is_box(call, 0, 0, call.x2, call.y2, 15, 15)) {
-        return "white clear to (" + std::to_string(call.x2) + "," + std::to_string(call.y2) + ")";
-    }
-    return rt::describe(call);
-}
 
 TEST_F(Section3Test, EveryPageDrawsTheSameOnItsSecondVisit) {
     Keys keys = choose("3");

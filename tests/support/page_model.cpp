@@ -13,7 +13,7 @@
 
 namespace testing_support {
 
-bool near(float a, float b, float tolerance) { return std::fabs(a - b) < tolerance; }
+bool near(float a, float b) { return std::fabs(a - b) < 0.01f; }
 
 // ---- Texts as the glyph renderer lays them out ---------------------------------------------
 
@@ -156,9 +156,9 @@ DrawCall first_mark(float x, float y, const std::string& text) {
     return mark;
 }
 
-bool same_mark(const DrawCall& call, const DrawCall& mark, int colour, float tolerance) {
+bool same_mark(const DrawCall& call, const DrawCall& mark, int colour) {
     if (call.kind != mark.kind || call.colour != colour) return false;
-    if (!near(call.x1, mark.x1, tolerance) || !near(call.y1, mark.y1, tolerance)) return false;
+    if (!near(call.x1, mark.x1) || !near(call.y1, mark.y1)) return false;
     if (mark.kind == DrawKind::Line) return near(call.x2, mark.x2) && near(call.y2, mark.y2);
     return call.text == mark.text;
 }
@@ -222,13 +222,10 @@ std::string describe(const GlyphCount& glyphs) {
 void expect_page(const PageVisit& visit, const PageModel& model) {
     EXPECT_EQ(visit.ends, model.ends) << "key pauses (W) and next-step prompts (N) of the page";
     for (const Fragment& fragment : model.fragments) {
-        const DrawCall mark = fragment.direct ? DrawCall{.kind = DrawKind::Text, .x1 = fragment.x, .y1 = fragment.y,
-                                                         .text = fragment.text}
-                                              : first_mark(fragment.x, fragment.y, fragment.text);
+        const DrawCall mark = first_mark(fragment.x, fragment.y, fragment.text);
         const std::vector<DrawCall> calls = visit.step(fragment.step);
-        const bool found = std::any_of(calls.begin(), calls.end(), [&](const DrawCall& call) {
-            return same_mark(call, mark, fragment.colour, fragment.tolerance);
-        });
+        const bool found = std::any_of(calls.begin(), calls.end(),
+                                       [&](const DrawCall& call) { return same_mark(call, mark, fragment.colour); });
         EXPECT_TRUE(found) << "step " << fragment.step << ": \"" << utf8(fragment.text) << "\" in colour "
                            << fragment.colour << " at (" << fragment.x << "," << fragment.y
                            << ") should begin with " << rt::describe(mark) << "; the step drew:\n"
@@ -238,10 +235,6 @@ void expect_page(const PageVisit& visit, const PageModel& model) {
         GlyphCount expected, drawn;
         for (const Fragment& fragment : model.fragments) {
             if (fragment.step != step) continue;
-            if (fragment.direct) {
-                ++expected[{fragment.text, fragment.colour}];
-                continue;
-            }
             for (const std::string& glyph : text_glyphs(fragment.text)) ++expected[{glyph, fragment.colour}];
         }
         for (const DrawCall& call : visit.step(step)) {

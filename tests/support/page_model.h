@@ -17,7 +17,7 @@ namespace testing_support {
 using rt::DrawCall;
 using rt::DrawKind;
 
-bool near(float a, float b, float tolerance = 0.01f);
+bool near(float a, float b);
 
 // ---- Texts as the glyph renderer lays them out ---------------------------------------------
 std::vector<std::string> characters(const std::string& text);  // cp932 characters
@@ -25,7 +25,7 @@ float text_advance(const std::string& text);                    // the pen's adv
 std::vector<std::string> text_glyphs(const std::string& text);  // the glyphs drawn as text
 // The first thing a text leaves in the log when drawn from (x, y).
 DrawCall first_mark(float x, float y, const std::string& text);
-bool same_mark(const DrawCall& call, const DrawCall& mark, int colour, float tolerance = 0.01f);
+bool same_mark(const DrawCall& call, const DrawCall& mark, int colour);
 
 // ---- Calls of the shell --------------------------------------------------------------------
 bool is_box(const DrawCall& call, float x1, float y1, float x2, float y2, int outline, int fill);
@@ -44,8 +44,6 @@ struct Fragment {
     int colour;
     float x, y;
     std::string text;
-    float tolerance = 0.01f;  // of the position
-    bool direct = false;      // drawn by one call of the runtime, not through the text routine
 };
 
 struct Cell {
@@ -67,15 +65,9 @@ public:
     }
     void same(int colour, const std::string& text, float gap = 0) { at(colour, YI1 + gap, B2, text); }
     void row(int colour, float gap, const std::string& text) { at(colour, B1, B2 + gap, text); }
-    // Drawn at its place without moving the row layout; a place worked out from a sampled
-    // curve is known to within `tolerance`.
-    void label(int colour, float x, float y, const std::string& text, float tolerance = 0.01f) {
-        fragments.push_back({step, colour, x, y, text, tolerance});
-    }
-    // A text that a page or a figure hands to the runtime in one call (scaled labels, the
-    // numbers and letters of axes): one glyph of exactly that text.
-    void direct(int colour, float x, float y, const std::string& text) {
-        fragments.push_back({step, colour, x, y, text, 0.01f, true});
+    // Drawn at its place without moving the row layout.
+    void label(int colour, float x, float y, const std::string& text) {
+        fragments.push_back({step, colour, x, y, text});
     }
     // A 50-high cell with its text centred across it, 3 below its top (a fraction 0 below).
     // The frame is black on white unless a border and a fill colour are given.
