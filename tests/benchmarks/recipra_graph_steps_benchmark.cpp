@@ -21,10 +21,11 @@
 
 namespace {
 
-// Seconds on the monotonic clock (<chrono> does not build with the lessons' execution charset).
+// The seconds of work this thread has done: a step's cost without the time a busy machine
+// gives to other programs (<chrono> does not build with the lessons' execution charset).
 double now_seconds() {
     timespec time{};
-    clock_gettime(CLOCK_MONOTONIC, &time);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
