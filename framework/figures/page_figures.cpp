@@ -39,8 +39,7 @@ void set_grid_point(Num i, Num gx, Num gy) {
     t0014(i) = t0001 - CCC2 * gy;
 }
 
-void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge,
-                    const Text& label) {
+void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge, const Text& label) {
     P2 = x1;
     IB8 = y1;
     ZY0 = x2;

@@ -31,11 +31,11 @@ void new_row(Num colour, Num gap, const Text& text) { put_text(colour, B1, B2 + 
 
 void same_row(Num colour, const Text& text, Num gap) { put_text(colour, YI1 + gap, B2, text); }
 
-void draw_aim(std::initializer_list<const char*> sentences) {
+void draw_aim(std::initializer_list<const char*> sentences, Num indent) {
     B1 = 44;
     B2 = 240;
     put_text(3, B1, B2, "<めあて>");
-    for (const char* sentence : sentences) put_text(0, B1 + 32, B2 + 65, sentence);
+    for (const char* sentence : sentences) put_text(0, B1 + indent, B2 + 65, sentence);
 }
 
 }  // namespace fw

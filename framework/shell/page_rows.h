@@ -19,7 +19,8 @@ void same_row(Num colour, const Text& text, Num gap = 0);
 // A text of a figure (a label): drawn at (x, y) without moving the row layout.
 void put_label(Num colour, Num x, Num y, const Text& text);
 // A section's aim: B1 = 44, B2 = 240, "<めあて>" there in colour 3, then each sentence in
-// colour 0 on a row of its own, 65 below the last and indented by 32. Neither clears nor waits.
-void draw_aim(std::initializer_list<const char*> sentences);
+// colour 0 on a row of its own, 65 below the last and `indent` right of the margin. Neither
+// clears nor waits.
+void draw_aim(std::initializer_list<const char*> sentences, Num indent = 32);
 
 }  // namespace fw

@@ -105,7 +105,8 @@ void main_menu(const ProgramSetup& setup) {
         // Written as "not inside" so that the NaN of a typed 0/0 is turned away too.
         if (!(AINP >= 1 && AINP <= static_cast<Num>(last))) continue;
         clear_whole_page();
-        if (const int entry = menu_entry_typed(AINP, DS2_s, last - 1); entry > 0) {
+        const int entry = setup.choose_entry ? setup.choose_entry() : menu_entry_typed(AINP, DS2_s, last - 1);
+        if (entry > 0 && entry < last) {
             setup.sections[static_cast<std::size_t>(entry - 1)]();
         }
     }

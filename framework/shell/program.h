@@ -12,6 +12,9 @@
 namespace fw {
 
 using Routine = void (*)();
+// Reads the typed answer (AINP, DS2_s) of a main menu whose range test it passed and gives the
+// entry it names, or 0 when it names none.
+using MenuChoice = int (*)();
 
 // What makes one lesson program: its title, its main menu and its own start-up values.
 struct ProgramSetup {
@@ -20,6 +23,7 @@ struct ProgramSetup {
     std::vector<Routine> sections{};  // the section for each entry but the last
     Routine set_own_state = nullptr;  // the program's own globals and arrays, after the shared ones
     Routine install_own_routines = nullptr;  // installs the program's versions of framework routines
+    MenuChoice choose_entry = nullptr;  // how the menu reads a choice; null: the framework's rule
 };
 
 // The main routine of a program: opens the window, runs the program, returns the exit status.

@@ -1,5 +1,7 @@
 #include "lessons/linora/linora_globals.h"
 
+#include "lessons/linora/graph_section_globals.h"
+
 namespace linora {
 
 Num GY4;
@@ -16,6 +18,7 @@ void reset_linora_globals() {
     II = 0;
     XG = 0;
     GY2 = 0;
+    reset_graph_section_globals();
 }
 
 }  // namespace linora

@@ -1,12 +1,7 @@
 #pragma once
 // Globals of the proportion lesson's pages (the framework's are in framework/globals.h and
-// framework/figures/figure_globals.h).
-//
-// This lesson names two framework arrays its own way; each name below is the same storage:
-//   linora   | framework | holds
-//   LT2()    | GX3()     | table-cell x positions kept by pages
-//   B2_arr() | GY3()     | saved row positions kept by pages (the array B2(); the number B2
-//            |           |   is the y of the current text row)
+// framework/figures/figure_globals.h). The lesson's table-cell x positions and saved row
+// positions are the framework's arrays GX3() and GY3(), under those names.
 #include "framework/globals.h"
 #include "framework/shell/page_rows.h"
 
@@ -25,9 +20,6 @@ using fw::new_row;
 using fw::same_row;
 using fw::put_label;
 using fw::draw_aim;
-
-inline fw::Array1<Num>& LT2 = fw::GX3;
-inline fw::Array1<Num>& B2_arr = fw::GY3;
 
 // Upper index of the start-up's KAIX() array, 23; kept as the start-up sets it.
 extern Num GY4;
@@ -49,7 +41,8 @@ extern Num GY2;
 // The lesson's own start-up values, after the framework's.
 void set_linora_state();
 
-// Puts every global of this header back to 0 or the empty text.
+// Puts every global of the lesson back to 0 or the empty text (this header's and those of
+// graph_section_globals.h).
 void reset_linora_globals();
 
 }  // namespace linora

@@ -56,10 +56,10 @@ void draw_incense_table() {
     GY3(12) = t0014(12);
     table_cell(GY5(11), t0014(11), 60, 3, 15, 0, "x");
     B2 = DSM2;
-    for (int x = 0; x <= 7; ++x) table_cell(GY5(12) + 60 * static_cast<Num>(x), t0014(11), 60, 3, 15, 0, printable_number(static_cast<Num>(x)));
+    counted_loop(A1, 0, 7, [] { table_cell(GY5(12) + 60 * A1, t0014(11), 60, 3, 15, 0, printable_number(A1)); });
     table_cell(GY5(11), t0014(12), 60, 3, 13, 0, "y");
     B2 = DSM2;
-    for (int x = 0; x <= 7; ++x) table_cell(GX3(12) + 60 * static_cast<Num>(x), GY3(12), 60, 3, 13, 0, "");
+    counted_loop(A1, 0, 7, [] { table_cell(GX3(12) + 60 * A1, GY3(12), 60, 3, 13, 0, ""); });
 }
 
 // The stick after x minutes (9 mm, "x" on the clock) with the burnt length marked "y㎜".
@@ -328,8 +328,8 @@ void show_aim_proportion_definition() {
 
 void definition_section() {
     show_aim_proportion_definition();
-    static constexpr Routine pages[] = {incense_page, definition_page, formula_choice_page,
-                                        rectangle_area_page, area_answers_page};
+    static constexpr Routine pages[] = {incense_page, definition_page, formula_choice_page, rectangle_area_page,
+                                        area_answers_page};
     section_submenu_loop(" ①P117　②定義　③Q1　④Q2　⑤問１　⑥終了", pages);
 }
 

@@ -372,10 +372,10 @@ void show_aim_proportion_negative() {
 
 void negative_values_section() {
     show_aim_proportion_negative();
-    static constexpr Routine pages[] = {tank_example_page,          negative_constant_answer_page,
-                                        proportion_properties_summary_page, which_is_proportional_page,
-                                        find_constant_example_page, find_constant_answers_page,
-                                        exercise_answers_page};
+    static constexpr Routine pages[] = {
+        tank_example_page,          negative_constant_answer_page, proportion_properties_summary_page,
+        which_is_proportional_page, find_constant_example_page,    find_constant_answers_page,
+        exercise_answers_page};
     section_submenu_loop("①例1　②問2　③まとめ　④説明しよう　⑤例題１　⑥問３　⑦練習問題　⑧終了", pages);
 }
 

@@ -46,8 +46,8 @@ void signed_row(Num top, const Text& header, CellText cell_text) {
 
 void draw_tank_faucet() {
     rt::Runtime& page = rt::runtime();
-    page.polyline(path_from_steps({R(), Pt()}, {{-72, 0}, {0, 16}, {8, 0}, {0, -8}, {64, 0}}), 0,
-                  rt::PolyForm::Filled, 3);
+    const std::vector<rt::Point> pipe = path_from_steps({R(), Pt()}, {{-72, 0}, {0, 16}, {8, 0}, {0, -8}, {64, 0}});
+    page.polyline(pipe, 0, rt::PolyForm::Filled, 3);
     page.filled_box(F() - 40, Pt(), F() - 48, Pt() - 8, 0, 14);
     page.filled_box(F() - 32, Pt() - 8, F() - 56, Pt() - 12, 0, 14);
 }
@@ -55,8 +55,9 @@ void draw_tank_faucet() {
 void draw_tank_stream() {
     const Num bottom = Lv() > Ref() ? Bt() - 4 : Ref() - 8;
     const int colour = whole_number(XG);
-    rt::runtime().polyline({{R() - 96, bottom}, {R() - 32, bottom}, {R() - 64, Tp()}, {R() - 72, Tp()}, {R() - 96, bottom}},
-                           colour, rt::PolyForm::Filled, colour);
+    rt::runtime().polyline(
+        {{R() - 96, bottom}, {R() - 32, bottom}, {R() - 64, Tp()}, {R() - 72, Tp()}, {R() - 96, bottom}}, colour,
+        rt::PolyForm::Filled, colour);
 }
 
 void draw_tank_water() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/figures/figure_globals.h"
@@ -36,14 +37,11 @@ struct ProgramRun {
 
 int occurrences(const DrawLog& log, const DrawLog& run, std::size_t from = 0) {
     int count = 0;
-    for (std::size_t at = find_run(log, run, from); at != std::string::npos; at = find_run(log, run, at + 1))
-        ++count;
+    for (std::size_t at = find_run(log, run, from); at != std::string::npos; at = find_run(log, run, at + 1)) ++count;
     return count;
 }
 
-DrawLog menu_prompt() {
-    return render_text(fw::draw_plain_text, 0, 1056 - 240, 648, "番号を入力して下さい。").calls;
-}
+DrawLog menu_prompt() { return render_text(fw::draw_plain_text, 0, 1056 - 240, 648, "番号を入力して下さい。").calls; }
 
 bool is_window_clear(const DrawCall& call) {
     return call.kind == DrawKind::FilledBox && call.x1 == 0 && call.y1 == 0 && call.fill == 15;
@@ -70,8 +68,13 @@ TEST(LinoraMenu, StartUpDrawsTheMenu) {
     ProgramRun run({});
     const auto& log = run.log;
     ASSERT_GE(log.size(), 3u);
-    EXPECT_EQ(rt::describe(log[0]), rt::describe(DrawCall{.kind = DrawKind::FilledBox, .x1 = 0, .y1 = 54,
-                                                          .x2 = 1440, .y2 = 900, .colour = 15, .fill = 15,
+    EXPECT_EQ(rt::describe(log[0]), rt::describe(DrawCall{.kind = DrawKind::FilledBox,
+                                                          .x1 = 0,
+                                                          .y1 = 54,
+                                                          .x2 = 1440,
+                                                          .y2 = 900,
+                                                          .colour = 15,
+                                                          .fill = 15,
                                                           .pen = log[0].pen}));
     EXPECT_TRUE(is_window_clear(log[1]));
     EXPECT_EQ(log[1].x2, 1760);
@@ -82,10 +85,10 @@ TEST(LinoraMenu, StartUpDrawsTheMenu) {
     EXPECT_EQ(log[2].fill, 10);
     EXPECT_EQ(log[2].pen.width, 3);
     const std::vector<PlacedText> menu = {
-        {15, 264, 30, "＜linora　メニュー＞"},  {13, 44, 120, "1　比例(定義・a>0)"},
-        {15, 44, 180, "2　比例(a<0・a求め)"},   {13, 44, 240, "3　座標"},
-        {15, 44, 300, "4　比例のグラフ"},       {13, 44, 360, "5　比例の表・式・グラフ"},
-        {15, 44, 420, "6　練習問題"},           {13, 44, 480, "7　終了"},
+        {15, 264, 30, "＜linora　メニュー＞"}, {13, 44, 120, "1　比例(定義・a>0)"},
+        {15, 44, 180, "2　比例(a<0・a求め)"},  {13, 44, 240, "3　座標"},
+        {15, 44, 300, "4　比例のグラフ"},      {13, 44, 360, "5　比例の表・式・グラフ"},
+        {15, 44, 420, "6　練習問題"},          {13, 44, 480, "7　終了"},
     };
     const std::size_t after = expect_texts_in_order(log, menu, 3);
     EXPECT_NE(find_run(log, menu_prompt(), after), std::string::npos);
@@ -107,14 +110,10 @@ TEST(LinoraMenu, StartUpState) {
     EXPECT_EQ(fw::GY5.upper(), 50);
     EXPECT_EQ(fw::t0014.upper(), 50);
     EXPECT_EQ(fw::X_s.upper(), 40);
-    EXPECT_EQ(linora::LT2.upper(), 40);
-    EXPECT_EQ(linora::B2_arr.upper(), 40);
+    EXPECT_EQ(fw::GX3.upper(), 40) << "the lesson's LT2()";
+    EXPECT_EQ(fw::GY3.upper(), 40) << "the lesson's B2()";
     EXPECT_EQ(fw::U_s_arr.upper(), 20);
     EXPECT_EQ(fw::V_s.upper(), 20);
-    linora::LT2(3) = 7;
-    linora::B2_arr(4) = 9;
-    EXPECT_EQ(fw::GX3(3), 7) << "LT2() is the framework's GX3()";
-    EXPECT_EQ(fw::GY3(4), 9) << "B2() is the framework's GY3()";
 }
 
 // The end test and the range test read the typed value: 7 and 14/2 end the program at once;
@@ -204,6 +203,18 @@ TEST(LinoraSections, SubmenuRangeAndReturn) {
         std::size_t clears = 0;
         for (std::size_t k = first; k < run.log.size(); ++k) clears += is_window_clear(run.log[k]);
         EXPECT_EQ(clears, 1u) << "only the main menu clears again";
+    }
+}
+
+// A sub-menu chooses by the typed value: 4/2 opens page 2 of either section.
+TEST(LinoraSections, FractionChoosesByItsValue) {
+    const std::vector<std::pair<std::string, PlacedText>> cases = {{"1", {7, 40, 30, "y=3x"}},
+                                                                   {"2", {3, 40, 30, "問2 解答"}}};
+    for (const auto& [section, heading] : cases) {
+        SCOPED_TRACE("section " + section);
+        ProgramRun run(choose(section) + choose("4/2"));
+        const DrawLog drawn = render_text(fw::draw_text, heading.colour, heading.x, heading.y, heading.text).calls;
+        EXPECT_NE(find_run(run.log, drawn), std::string::npos) << dump(run.log);
     }
 }
 

@@ -158,9 +158,9 @@ TEST_F(Section1Test, IncensePage) {
 
     // The figure: the unburnt stick 20 px wide, the ruler, 26 short ticks and 5 long ones.
     const std::vector<DrawCall> first = page.step(1);
-    EXPECT_EQ(count_calls(first, [](const DrawCall& c) {
-                  return is_line(c, 1070, 120, 1070, 620, 8) && c.pen.width == 20;
-              }), 1);
+    EXPECT_EQ(
+        count_calls(first, [](const DrawCall& c) { return is_line(c, 1070, 120, 1070, 620, 8) && c.pen.width == 20; }),
+        1);
     EXPECT_EQ(count_calls(first, [](const DrawCall& c) { return is_line(c, 1040, 120, 1040, 620, 0); }), 1);
     for (int mm = 0; mm <= 25; ++mm) {
         const float y = 120 + 20 * static_cast<float>(mm);
@@ -172,10 +172,12 @@ TEST_F(Section1Test, IncensePage) {
     // The general picture: 9 mm burnt, the burnt length marked by 37 dots right of the stick.
     const std::vector<DrawCall> general = page.step(3);
     EXPECT_EQ(count_calls(general, [](const DrawCall& c) { return is_line(c, 1070, 120, 1070, 300, 14); }), 1);
-    EXPECT_EQ(count_calls(general, [](const DrawCall& c) {
-                  return c.kind == DrawKind::Circle && c.colour == 3 && near(c.x2, 0.5f) && c.x1 >= 1069.99f &&
-                         c.x1 <= 1090.01f && c.y1 >= 119.99f && c.y1 <= 300.01f;
-              }), 37);
+    EXPECT_EQ(count_calls(general,
+                          [](const DrawCall& c) {
+                              return c.kind == DrawKind::Circle && c.colour == 3 && near(c.x2, 0.5f) &&
+                                     c.x1 >= 1069.99f && c.x1 <= 1090.01f && c.y1 >= 119.99f && c.y1 <= 300.01f;
+                          }),
+              37);
     // The right column starts by clearing the right part of the page, figure included.
     EXPECT_EQ(count_calls(page.calls, [](const DrawCall& c) { return is_box(c, 640, 0, 2240, 1800, 15, 15); }), 1);
 }
@@ -192,12 +194,10 @@ TEST_F(Section1Test, IncenseAnimationRepeatsUntilOne) {
         SCOPED_TRACE("pass " + std::to_string(pass + 1));
         const std::vector<DrawCall> calls = page.step(2 + pass);
         ASSERT_FALSE(calls.empty());
-        const auto erase = std::find_if(calls.begin(), calls.end(), [](const DrawCall& c) {
-            return is_box(c, 920, 60, 1160, 640, 15, 15);
-        });
-        const auto first_frame = std::find_if(calls.begin(), calls.end(), [](const DrawCall& c) {
-            return c.kind == DrawKind::Line && c.colour == 14;
-        });
+        const auto erase = std::find_if(calls.begin(), calls.end(),
+                                        [](const DrawCall& c) { return is_box(c, 920, 60, 1160, 640, 15, 15); });
+        const auto first_frame = std::find_if(
+            calls.begin(), calls.end(), [](const DrawCall& c) { return c.kind == DrawKind::Line && c.colour == 14; });
         EXPECT_LT(erase, first_frame) << "each pass starts on an erased figure";
         std::vector<float> pauses;
         for (const DrawCall& c : calls) {
@@ -212,21 +212,34 @@ TEST_F(Section1Test, IncenseAnimationRepeatsUntilOne) {
             ++frame;
         }
         EXPECT_EQ(frame, 22);
-        const auto last_pause = std::find_if(calls.rbegin(), calls.rend(), [](const DrawCall& c) {
-            return c.kind == DrawKind::Pause;
-        });
+        const auto last_pause =
+            std::find_if(calls.rbegin(), calls.rend(), [](const DrawCall& c) { return c.kind == DrawKind::Pause; });
         ASSERT_NE(last_pause, calls.rend());
         EXPECT_TRUE(std::any_of(calls.begin(), last_pause.base(), [](const DrawCall& c) {
             return c.kind == DrawKind::Circle && near(c.x1, 1070) && near(c.y1, 540) && near(c.x2, 8) && c.colour == 5;
         })) << "the last frame's tip at 21 mm";
         std::string clock;
-        for (auto it = std::find_if(last_pause, calls.rend(), [](const DrawCall& c) {
-                 return is_box(c, 1008, 60, 1188, 104, 15, 15);
-             }).base(); it != last_pause.base(); ++it) {
+        for (auto it = std::find_if(last_pause, calls.rend(),
+                                    [](const DrawCall& c) { return is_box(c, 1008, 60, 1188, 104, 15, 15); })
+                           .base();
+             it != last_pause.base(); ++it) {
             if (it->kind == DrawKind::Text) clock += it->text;
         }
         EXPECT_EQ(clock, "7分00秒") << utf8(clock);
     }
+}
+
+// Review pictures: the animation's last frame at the next-step prompt, and the general picture
+// with its "y㎜" mark at the key pause after it.
+TEST_F(Section1Test, CapturesOfTheIncenseFigure) {
+    run(choose("1") + choose("1") + repeat(kAnyKey, 1));
+    capture("linora_section1_1_incense_last_frame");
+    EXPECT_EQ(count_calls(log_, [](const DrawCall& c) { return c.kind == DrawKind::Pause; }), 22);
+    EXPECT_EQ(count_calls(log_, is_next_step_box), 1) << "the run stopped at the next-step prompt";
+    log_.clear();
+    run(choose("1") + choose("1") + repeat(kAnyKey, 1) + choose("1"));
+    capture("linora_section1_1_incense_general_picture");
+    EXPECT_EQ(count_calls(log_, is_key_pause_box), 2) << "the run stopped at the pause after the picture";
 }
 
 // ---- The definition page -------------------------------------------------------------------
@@ -341,7 +354,9 @@ TEST_F(Section1Test, RectangleAreaPage) {
     for (int k = 0; k < 4; ++k) {
         const auto& [x1, y1] = corners[k];
         const auto& [x2, y2] = corners[(k + 1) % 4];
-        EXPECT_EQ(count_calls(figure, [&](const DrawCall& c) { return is_line(c, x1, y1, x2, y2, 0) && c.pen.width == 5; }), 1)
+        EXPECT_EQ(
+            count_calls(figure, [&](const DrawCall& c) { return is_line(c, x1, y1, x2, y2, 0) && c.pen.width == 5; }),
+            1)
             << "side " << k + 1;
     }
     const auto dots = [&](float x_low, float x_high, float y_low, float y_high) {
@@ -388,13 +403,19 @@ void expect_area_triangle(const PageVisit& page) {
     EXPECT_EQ(count_calls(figure, [](const DrawCall& c) { return is_line(c, 860, 150, 800, 330, 0); }), 1);
     EXPECT_EQ(count_calls(figure, [](const DrawCall& c) { return is_line(c, 800, 330, 1040, 330, 0); }), 1);
     EXPECT_EQ(count_calls(figure, [](const DrawCall& c) { return is_line(c, 1040, 330, 860, 150, 0); }), 1);
-    EXPECT_EQ(count_calls(figure, [](const DrawCall& c) {
-                  return c.kind == DrawKind::Circle && c.colour == 3 && near(c.x1, 860) && near(c.x2, 0.5f) &&
-                         c.y1 < 330.01f;
-              }), 181) << "on the height, from the apex to the foot";
-    EXPECT_EQ(count_calls(figure, [](const DrawCall& c) {
-                  return c.kind == DrawKind::Circle && c.colour == 3 && c.y1 > 330.01f && c.y1 < 350.01f;
-              }), 19 - 2) << "below the base, the two end dots on it";
+    EXPECT_EQ(count_calls(figure,
+                          [](const DrawCall& c) {
+                              return c.kind == DrawKind::Circle && c.colour == 3 && near(c.x1, 860) &&
+                                     near(c.x2, 0.5f) && c.y1 < 330.01f;
+                          }),
+              181)
+        << "on the height, from the apex to the foot";
+    EXPECT_EQ(count_calls(figure,
+                          [](const DrawCall& c) {
+                              return c.kind == DrawKind::Circle && c.colour == 3 && c.y1 > 330.01f && c.y1 < 350.01f;
+                          }),
+              19 - 2)
+        << "below the base, the two end dots on it";
 }
 
 TEST_F(Section1Test, AreaAnswersPage) {

@@ -131,11 +131,16 @@ TEST_F(Section2Test, TankExamplePage) {
 
     // Before the animation: the faucet and the empty tank filled with colour 1.
     const std::vector<DrawCall> first = page.step(1);
-    EXPECT_EQ(count_calls(first, [](const DrawCall& c) {
-                  return c.kind == DrawKind::Polyline && c.form == rt::PolyForm::Filled && c.colour == 0 &&
-                         c.fill == 3 &&
-                         same_points(c.points, {{1200, 104}, {1128, 104}, {1128, 120}, {1136, 120}, {1136, 112}, {1200, 112}});
-              }), 1) << "the pipe and spout";
+    EXPECT_EQ(
+        count_calls(
+            first,
+            [](const DrawCall& c) {
+                return c.kind == DrawKind::Polyline && c.form == rt::PolyForm::Filled && c.colour == 0 && c.fill == 3 &&
+                       same_points(c.points,
+                                   {{1200, 104}, {1128, 104}, {1128, 120}, {1136, 120}, {1136, 112}, {1200, 112}});
+            }),
+        1)
+        << "the pipe and spout";
     EXPECT_EQ(count_calls(first, [](const DrawCall& c) { return is_box(c, 1160, 104, 1152, 96, 0, 14); }), 1);
     EXPECT_EQ(count_calls(first, [](const DrawCall& c) { return is_box(c, 1168, 96, 1144, 92, 0, 14); }), 1);
     EXPECT_EQ(count_calls(first, [](const DrawCall& c) { return is_box(c, 1000, 620, 1200, 120, 0, 1); }), 1);
@@ -165,8 +170,9 @@ TEST_F(Section2Test, TankAnimationFrames) {
         const int colour = frame <= 50 ? 3 : 11;
         const DrawCall& stream = frames[i - 1];
         const float bottom = frame <= 49 ? 616 : 362;
-        EXPECT_TRUE(stream.kind == DrawKind::Polyline && stream.colour == colour && stream.fill == colour &&
-                    same_points(stream.points, {{1104, bottom}, {1168, bottom}, {1136, 120}, {1128, 120}, {1104, bottom}}))
+        EXPECT_TRUE(
+            stream.kind == DrawKind::Polyline && stream.colour == colour && stream.fill == colour &&
+            same_points(stream.points, {{1104, bottom}, {1168, bottom}, {1136, 120}, {1128, 120}, {1104, bottom}}))
             << rt::describe(stream);
         EXPECT_TRUE(is_outline(frames[i - 2], 1000, 620, 1200, 120, 0)) << rt::describe(frames[i - 2]);
         const DrawCall& water = frame <= 50 ? frames[i - 3] : frames[i - 4];
@@ -176,9 +182,8 @@ TEST_F(Section2Test, TankAnimationFrames) {
         }
     }
     EXPECT_EQ(frame, 100);
-    const auto last_pause = std::find_if(frames.rbegin(), frames.rend(), [](const DrawCall& c) {
-        return c.kind == DrawKind::Pause;
-    });
+    const auto last_pause =
+        std::find_if(frames.rbegin(), frames.rend(), [](const DrawCall& c) { return c.kind == DrawKind::Pause; });
     ASSERT_NE(last_pause, frames.rend());
     EXPECT_TRUE(std::any_of(frames.rbegin(), last_pause, [](const DrawCall& c) {
         return is_outline(c, 1000, 620, 1200, 120, 0);
@@ -195,7 +200,8 @@ TEST_F(Section2Test, NegativeConstantAnswerPage) {
     for (const float top : {90.0f, 140.0f}) {
         model.cell(40, top, 60, 0, top == 90 ? "x" : "y");
         model.cell(100, top, 60, 0, "…");
-        for (int x = -4; x <= 4; ++x) model.cell(520 + 90 * static_cast<float>(x), top, 90, 0, top == 90 ? std::to_string(x) : "");
+        for (int x = -4; x <= 4; ++x)
+            model.cell(520 + 90 * static_cast<float>(x), top, 90, 0, top == 90 ? std::to_string(x) : "");
         model.cell(970, top, 90, 0, "…");
     }
     model.key();
@@ -494,26 +500,38 @@ PageModel exercise_answers_model() {
 // The parallelogram: its four corners, the height, the right-angle mark, 37 dots under the
 // base and 181 on the height, and no other line.
 void expect_parallelogram(const std::vector<DrawCall>& figure) {
-    EXPECT_EQ(count_calls(figure, [](const DrawCall& c) {
-                  return c.kind == DrawKind::Polyline && c.colour == 0 &&
-                         same_points(c.points, {{915, 60}, {840, 210}, {1065, 210}, {1140, 60}, {915, 60}});
-              }), 1);
+    EXPECT_EQ(count_calls(figure,
+                          [](const DrawCall& c) {
+                              return c.kind == DrawKind::Polyline && c.colour == 0 &&
+                                     same_points(c.points, {{915, 60}, {840, 210}, {1065, 210}, {1140, 60}, {915, 60}});
+                          }),
+              1);
     EXPECT_EQ(count_calls(figure, [](const DrawCall& c) { return c.kind == DrawKind::Line; }), 1);
-    EXPECT_EQ(count_calls(figure, [](const DrawCall& c) {
-                  return c.kind == DrawKind::Line && c.colour == 3 && near(c.x1, 915) && near(c.y1, 60) &&
-                         near(c.x2, 915) && near(c.y2, 210) && c.pen.width == 5;
-              }), 1);
-    EXPECT_EQ(count_calls(figure, [](const DrawCall& c) {
-                  return c.kind == DrawKind::Polyline && c.colour == 5 &&
-                         same_points(c.points, {{915, 180}, {885, 180}, {885, 210}});
-              }), 1);
-    EXPECT_EQ(count_calls(figure, [](const DrawCall& c) {
-                  return c.kind == DrawKind::Circle && c.colour == 3 && c.y1 >= 209.99f && c.y1 <= 230.01f &&
-                         !near(c.x1, 915);
-              }), 37) << "the base's dots";
-    EXPECT_EQ(count_calls(figure, [](const DrawCall& c) {
-                  return c.kind == DrawKind::Circle && c.colour == 3 && near(c.x1, 915) && c.y1 < 209.99f;
-              }), 181 - 1) << "the height's dots above its foot, where the last one falls on the base";
+    EXPECT_EQ(count_calls(figure,
+                          [](const DrawCall& c) {
+                              return c.kind == DrawKind::Line && c.colour == 3 && near(c.x1, 915) && near(c.y1, 60) &&
+                                     near(c.x2, 915) && near(c.y2, 210) && c.pen.width == 5;
+                          }),
+              1);
+    EXPECT_EQ(count_calls(figure,
+                          [](const DrawCall& c) {
+                              return c.kind == DrawKind::Polyline && c.colour == 5 &&
+                                     same_points(c.points, {{915, 180}, {885, 180}, {885, 210}});
+                          }),
+              1);
+    EXPECT_EQ(count_calls(figure,
+                          [](const DrawCall& c) {
+                              return c.kind == DrawKind::Circle && c.colour == 3 && c.y1 >= 209.99f &&
+                                     c.y1 <= 230.01f && !near(c.x1, 915);
+                          }),
+              37)
+        << "the base's dots";
+    EXPECT_EQ(count_calls(figure,
+                          [](const DrawCall& c) {
+                              return c.kind == DrawKind::Circle && c.colour == 3 && near(c.x1, 915) && c.y1 < 209.99f;
+                          }),
+              181 - 1)
+        << "the height's dots above its foot, where the last one falls on the base";
 }
 
 TEST_F(Section2Test, ExerciseAnswersPage) {
@@ -526,8 +544,8 @@ TEST_F(Section2Test, ExerciseAnswersPage) {
 // After the rectangle page has left its corners in points 5 to 8, the parallelogram is the
 // same on every visit, and points 7 and 8, which it does not set, keep what was left there.
 TEST_F(Section2Test, ExerciseAnswersIgnorePointsLeftByOtherPages) {
-    run(choose("1") + choose("4") + repeat(kAnyKey, 4) + choose("6") + choose("2") + choose("7") +
-        repeat(kAnyKey, 4) + choose("7") + repeat(kAnyKey, 4));
+    run(choose("1") + choose("4") + repeat(kAnyKey, 4) + choose("6") + choose("2") + choose("7") + repeat(kAnyKey, 4) +
+        choose("7") + repeat(kAnyKey, 4));
     // Sub-menu prompts: section 1 and after its page, section 2 and after each visit.
     for (const std::size_t index : {2u, 3u}) {
         SCOPED_TRACE("prompt " + std::to_string(index));

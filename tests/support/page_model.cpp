@@ -227,8 +227,8 @@ void expect_page(const PageVisit& visit, const PageModel& model) {
         const bool found = std::any_of(calls.begin(), calls.end(),
                                        [&](const DrawCall& call) { return same_mark(call, mark, fragment.colour); });
         EXPECT_TRUE(found) << "step " << fragment.step << ": \"" << utf8(fragment.text) << "\" in colour "
-                           << fragment.colour << " at (" << fragment.x << "," << fragment.y
-                           << ") should begin with " << rt::describe(mark) << "; the step drew:\n"
+                           << fragment.colour << " at (" << fragment.x << "," << fragment.y << ") should begin with "
+                           << rt::describe(mark) << "; the step drew:\n"
                            << dump(calls);
     }
     for (int step = 1; step <= model.step; ++step) {
@@ -247,8 +247,8 @@ void expect_page(const PageVisit& visit, const PageModel& model) {
         const bool found = std::any_of(calls.begin(), calls.end(), [&](const DrawCall& call) {
             return is_box(call, cell.x, cell.y, cell.x + cell.width, cell.y + 50, cell.border, cell.fill);
         });
-        EXPECT_TRUE(found) << "step " << cell.step << ": a cell (" << cell.x << "," << cell.y << ") "
-                           << cell.width << " wide, frame " << cell.border << ", fill " << cell.fill;
+        EXPECT_TRUE(found) << "step " << cell.step << ": a cell (" << cell.x << "," << cell.y << ") " << cell.width
+                           << " wide, frame " << cell.border << ", fill " << cell.fill;
     }
 }
 
@@ -262,6 +262,13 @@ void expect_submenu_over_finished_page(const PageVisit& visit) {
         EXPECT_FALSE(call.kind == DrawKind::FilledBox && call.y1 < 600 && call.colour == 15)
             << "nothing of the page is cleared under the prompt: " << rt::describe(call);
     }
+}
+
+std::string as_drawn(const DrawCall& call) {
+    if (is_box(call, 0, 0, call.x2, call.y2, 15, 15)) {
+        return "white clear to (" + std::to_string(call.x2) + "," + std::to_string(call.y2) + ")";
+    }
+    return rt::describe(call);
 }
 
 }  // namespace testing_support

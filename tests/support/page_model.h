@@ -122,4 +122,9 @@ void expect_page(const PageVisit& visit, const PageModel& model);
 // last drawing the prompt follows with no key pause and no clear.
 void expect_submenu_over_finished_page(const PageVisit& visit);
 
+// A call as the page draws it, for comparing two visits of a page. The page's own clear is
+// drawn with the width the page before left; a white box on the white page looks the same at
+// any width, so that width is left out.
+std::string as_drawn(const DrawCall& call);
+
 }  // namespace testing_support

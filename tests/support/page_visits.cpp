@@ -1,0 +1,111 @@
+#include "tests/support/page_visits.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/text/formula_text.h"
+#include "framework/text/plain_text.h"
+#include "tests/support/offscreen_fixture.h"
+
+namespace testing_support {
+
+using rt::DrawCall;
+using rt::DrawKind;
+using rt::DrawLog;
+
+DrawCall filled_box_call(float x1, float y1, float x2, float y2, int outline, int fill) {
+    return {.kind = DrawKind::FilledBox, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = outline,
+            .fill = fill, .filled = true};
+}
+
+DrawCall box_call(float x1, float y1, float x2, float y2, int colour) {
+    return {.kind = DrawKind::Box, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour};
+}
+
+DrawCall line_call(float x1, float y1, float x2, float y2, int colour) {
+    return {.kind = DrawKind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour};
+}
+
+DrawCall circle_call(float x, float y, float r, int colour, bool filled) {
+    return {.kind = DrawKind::Circle, .x1 = x, .y1 = y, .x2 = r, .colour = colour, .fill = filled ? colour : -1,
+            .filled = filled};
+}
+
+bool is_pause_box(const DrawCall& call) { return same_drawing(call, filled_box_call(96, 657, 400, 693, 13, 4)); }
+
+int Visit::step_of(std::size_t index) const {
+    return 1 + static_cast<int>(std::count_if(pauses.begin(), pauses.end(), [&](std::size_t p) { return p < index; }));
+}
+
+std::size_t Visit::find(const DrawLog& run, std::size_t from) const {
+    const std::size_t at = find_run(*log, run, std::max(from, begin));
+    return at != std::string::npos && at + run.size() <= end ? at : std::string::npos;
+}
+
+std::size_t Visit::find_near(const DrawLog& run, float tolerance, std::size_t from) const {
+    const auto near = [&](const DrawCall& a, const DrawCall& b) {
+        DrawCall moved = b;
+        const bool close = std::fabs(a.x1 - b.x1) <= tolerance && std::fabs(a.y1 - b.y1) <= tolerance &&
+                           std::fabs(a.x2 - b.x2) <= tolerance && std::fabs(a.y2 - b.y2) <= tolerance;
+        moved.x1 = a.x1;
+        moved.y1 = a.y1;
+        moved.x2 = a.x2;
+        moved.y2 = a.y2;
+        return close && same_drawing(a, moved);
+    };
+    for (std::size_t start = std::max(from, begin); start + run.size() <= end; ++start) {
+        std::size_t k = 0;
+        while (k < run.size() && near((*log)[start + k], run[k])) ++k;
+        if (k == run.size()) return start;
+    }
+    return std::string::npos;
+}
+
+int Visit::count(const DrawLog& run) const {
+    int found = 0;
+    for (std::size_t at = find(run); at != std::string::npos; at = find(run, at + 1)) ++found;
+    return found;
+}
+
+std::string Visit::dump_all() const { return dump(*log, begin, end - begin); }
+
+std::vector<Visit> visits(const DrawLog& log, const std::string& submenu) {
+    const DrawLog prompt = render_text(fw::draw_plain_text, 0, 16, 666, submenu).calls;
+    std::vector<std::size_t> prompts;
+    for (std::size_t at = find_run(log, prompt); at != std::string::npos; at = find_run(log, prompt, at + 1)) {
+        prompts.push_back(at);
+    }
+    std::vector<Visit> found;
+    for (std::size_t k = 0; k + 1 < prompts.size(); ++k) {
+        Visit visit{&log, prompts[k], prompts[k + 1], {}};
+        for (std::size_t i = visit.begin; i < visit.end; ++i) {
+            if (is_pause_box(log[i])) visit.pauses.push_back(i);
+        }
+        found.push_back(visit);
+    }
+    return found;
+}
+
+void expect_fragments(const Visit& visit, const std::vector<Fragment>& fragments) {
+    std::size_t cursor = visit.begin;
+    float row_end = 0, row_y = 0;
+    for (const Fragment& fragment : fragments) {
+        const float x = fragment.place.same_row ? row_end + fragment.place.gap : fragment.place.x;
+        const float y = fragment.place.same_row ? row_y : fragment.place.y;
+        const RenderedText expected = render_text(fw::draw_text, fragment.colour, x, y, fragment.text);
+        const std::size_t found = visit.find(expected.calls, cursor);
+        if (found == std::string::npos) {
+            ADD_FAILURE() << "\"" << utf8(fragment.text) << "\" in colour " << fragment.colour << " at (" << x << ","
+                          << y << ") not drawn after call " << cursor << "; expected:\n"
+                          << dump(expected.calls) << "the page:\n"
+                          << visit.dump_all();
+            return;
+        }
+        EXPECT_EQ(visit.step_of(found), fragment.step) << "step of \"" << utf8(fragment.text) << "\"";
+        cursor = found + expected.calls.size();
+        row_end = expected.end_x;
+        row_y = y;
+    }
+}
+
+}  // namespace testing_support
