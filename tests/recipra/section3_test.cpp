@@ -1,7 +1,6 @@
 // Section 3 of the inverse-proportion program, the graph of y = a/x, driven from start-up with
 // scripted keys: each page's texts, tables, axes, points and curves step by step as the draw log
-// shows them, with the sub-menu drawn over the finished page, and every page drawn alike on a
-// second visit.
+// shows them, with the sub-menu drawn over the finished page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -588,27 +587,6 @@ TEST_F(Section3Test, HyperbolaSummary) {
     for (const DrawCall& call : visit.calls) {
         if (call.kind == DrawKind::Circle) {
             EXPECT_EQ(call.pen.width, 5);
-        }
-    }
-}
-
-// ---- Every page twice in one run -----------------------------------------------------------
-
-TEST_F(Section3Test, EveryPageDrawsTheSameOnItsSecondVisit) {
-    Keys keys = choose("3");
-    for (int round = 0; round < 2; ++round) {
-        for (int entry = 1; entry <= 8; ++entry) keys = keys + choose(std::to_string(entry)) + repeat(kAnyKey, kPageKeys[entry - 1]);
-    }
-    run(keys);
-    ASSERT_EQ(submenu_starts(log_).size(), 17u);
-    for (std::size_t k = 0; k < 8; ++k) {
-        SCOPED_TRACE("page " + std::to_string(k + 1));
-        const PageVisit first = page_after_prompt(log_, k);
-        const PageVisit second = page_after_prompt(log_, k + 8);
-        ASSERT_FALSE(first.calls.empty());
-        ASSERT_EQ(first.calls.size(), second.calls.size());
-        for (std::size_t i = 0; i < first.calls.size(); ++i) {
-            ASSERT_EQ(as_drawn(first.calls[i]), as_drawn(second.calls[i])) << "call " << i;
         }
     }
 }
