@@ -40,12 +40,17 @@ void set_grid_point(Num i, Num gx, Num gy) {
 }
 
 void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge, const Text& label) {
+    two_colour_dimension_mark(x1, y1, x2, y2, colour, colour, side, dot_step, bulge, label);
+}
+
+void two_colour_dimension_mark(Num x1, Num y1, Num x2, Num y2, Num dot_colour, Num label_colour, Num side,
+                               Num dot_step, Num bulge, const Text& label) {
     P2 = x1;
     IB8 = y1;
     ZY0 = x2;
     A21 = y2;
-    NO = colour;
-    YMOTO = colour;
+    NO = dot_colour;
+    YMOTO = label_colour;
     LEM = side;
     TANI = dot_step;
     Y_arc = bulge;

@@ -26,6 +26,9 @@ void set_grid_point(Num i, Num gx, Num gy);
 // colour, over the whole half-ellipse.
 void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge,
                     const Text& label);
+// The same with dots in `dot_colour` and the label in `label_colour`.
+void two_colour_dimension_mark(Num x1, Num y1, Num x2, Num y2, Num dot_colour, Num label_colour, Num side,
+                               Num dot_step, Num bulge, const Text& label);
 
 // The parallelogram of the practice answers at the top right of the page (base 225 px, height
 // 150 px, top side shifted 75 px right): its height with the right-angle mark, the base marked

@@ -14,6 +14,8 @@ void start_page(Num width, Num height);
 void put_text(Num colour, Num x, Num y, const Text& text);
 // A fragment on a new row, `gap` below the current one, at the left margin.
 void new_row(Num colour, Num gap, const Text& text);
+// A fragment on a new row `gap` below the current one, at x (an indented line).
+void new_row_at(Num colour, Num x, Num gap, const Text& text);
 // A fragment continuing the current row, `gap` after the last one.
 void same_row(Num colour, const Text& text, Num gap = 0);
 // A text of a figure (a label): drawn at (x, y) without moving the row layout.

@@ -72,6 +72,8 @@ int menu_entry_typed(Num value, const Text& typed, int entries) {
 
 }  // namespace
 
+int entry_named_by_typed_text(int entries) { return entry_of(text_value(DS2_s), entries); }
+
 void clear_page() { rt::runtime().filled_box(0, 54, 1440, 900, 15, 15); }
 
 void clear_whole_page() { rt::runtime().filled_box(0, 0, 1760, 1800, 15, 15); }

@@ -16,6 +16,7 @@
 #include "framework/text/plain_text.h"
 #include "tests/recipra/recipra_driver.h"
 #include "tests/support/offscreen_fixture.h"
+#include "tests/support/page_visits.h"
 
 namespace {
 
@@ -38,25 +39,6 @@ const Keys kPageKeys[] = {
 // The key pauses of each page.
 constexpr int kPagePauses[] = {22, 10, 13, 6, 3};
 
-DrawCall filled_box_call(float x1, float y1, float x2, float y2, int outline, int fill) {
-    return {.kind = DrawKind::FilledBox,
-            .x1 = x1,
-            .y1 = y1,
-            .x2 = x2,
-            .y2 = y2,
-            .colour = outline,
-            .fill = fill,
-            .filled = true};
-}
-
-DrawCall line_call(float x1, float y1, float x2, float y2, int colour) {
-    return {.kind = DrawKind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour};
-}
-
-bool is_pause_box(const DrawCall& call) {
-    return same_drawing(call, filled_box_call(96, 657, 400, 693, 13, 4));
-}
-
 bool is_dot(const DrawCall& call, int colour) {
     return call.kind == DrawKind::Circle && call.x2 == 0.5f && call.colour == colour;
 }
@@ -70,106 +52,11 @@ struct ProgramRun {
     DrawLog log;
 };
 
-// Where the section's sub-menu line was drawn, in order.
-std::vector<std::size_t> submenu_prompts(const DrawLog& log) {
-    const DrawLog prompt = render_text(fw::draw_plain_text, 0, 16, 666, kSubmenu).calls;
-    std::vector<std::size_t> found;
-    for (std::size_t at = find_run(log, prompt); at != std::string::npos;
-         at = find_run(log, prompt, at + 1)) {
-        found.push_back(at);
-    }
-    return found;
-}
-
-// One visit of a page: the calls from the sub-menu prompt that chose it to the prompt drawn
-// over it when it ended, and the key pauses in between.
-struct Visit {
-    const DrawLog* log = nullptr;
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    std::vector<std::size_t> pauses;
-
-    // The step a call belongs to: 1 + the pauses before it.
-    int step_of(std::size_t index) const {
-        return 1 + static_cast<int>(
-                       std::count_if(pauses.begin(), pauses.end(), [&](std::size_t p) { return p < index; }));
-    }
-    std::size_t find(const DrawLog& run, std::size_t from) const {
-        const std::size_t at = find_run(*log, run, std::max(from, begin));
-        return at != std::string::npos && at + run.size() <= end ? at : std::string::npos;
-    }
-    std::string dump_all() const { return dump(*log, begin, end - begin); }
-};
-
-// The visits of a run: one per page chosen, each ended by the next prompt.
-std::vector<Visit> visits(const DrawLog& log) {
-    const std::vector<std::size_t> prompts = submenu_prompts(log);
-    std::vector<Visit> found;
-    for (std::size_t k = 0; k + 1 < prompts.size(); ++k) {
-        Visit visit{&log, prompts[k], prompts[k + 1], {}};
-        for (std::size_t i = visit.begin; i < visit.end; ++i) {
-            if (is_pause_box(log[i])) visit.pauses.push_back(i);
-        }
-        found.push_back(visit);
-    }
-    return found;
-}
-
 // The only visit of a run that opens one page and finishes it.
 Visit single_visit(const DrawLog& log) {
-    const std::vector<Visit> all = visits(log);
+    const std::vector<Visit> all = visits(log, kSubmenu);
     EXPECT_EQ(all.size(), 1u) << "the sub-menu line must be drawn before and after the page";
     return all.empty() ? Visit{&log, 0, log.size(), {}} : all.front();
-}
-
-// A place of a text fragment: a position of its own, or the current row continued.
-struct Place {
-    bool same_row = false;
-    float x = 0, y = 0;  // a position of its own
-    float gap = 0;       // after the row's last fragment
-};
-Place at(float x, float y) { return {false, x, y, 0}; }
-Place same_row(float gap = 0) { return {true, 0, 0, gap}; }
-
-struct Fragment {
-    int step;
-    int colour;
-    Place place;
-    std::string text;
-};
-
-// Each fragment drawn by the formula renderer, in order, at its place, in its colour, during
-// its step. A same-row fragment starts where the text before it ended.
-void expect_fragments(const Visit& visit, const std::vector<Fragment>& fragments) {
-    std::size_t cursor = visit.begin;
-    float row_end = 0, row_y = 0;
-    for (const Fragment& fragment : fragments) {
-        const float x = fragment.place.same_row ? row_end + fragment.place.gap : fragment.place.x;
-        const float y = fragment.place.same_row ? row_y : fragment.place.y;
-        const RenderedText expected = render_text(fw::draw_text, fragment.colour, x, y, fragment.text);
-        const std::size_t found = visit.find(expected.calls, cursor);
-        if (found == std::string::npos) {
-            ADD_FAILURE() << "\"" << utf8(fragment.text) << "\" in colour " << fragment.colour << " at (" << x
-                          << "," << y << ") not drawn after call " << cursor << "; expected:\n"
-                          << dump(expected.calls) << "the page:\n"
-                          << visit.dump_all();
-            return;
-        }
-        EXPECT_EQ(visit.step_of(found), fragment.step) << "step of \"" << utf8(fragment.text) << "\"";
-        cursor = found + expected.calls.size();
-        row_end = expected.end_x;
-        row_y = y;
-    }
-}
-
-// The calls of a visit that satisfy a test, with the step of each.
-template <class Test>
-std::vector<std::pair<int, DrawCall>> calls_where(const Visit& visit, Test test) {
-    std::vector<std::pair<int, DrawCall>> found;
-    for (std::size_t i = visit.begin; i < visit.end; ++i) {
-        if (test((*visit.log)[i])) found.emplace_back(visit.step_of(i), (*visit.log)[i]);
-    }
-    return found;
 }
 
 // How many calls of each step satisfy a test (index 0 unused).
@@ -527,7 +414,7 @@ TEST(Section1Pages, Area18PageStartsAtWidth6OnEveryVisit) {
     const Keys page = choose("4") + Keys{kAnyKey};
     const Keys finish = Keys{rt::kEnterKey} + repeat(kAnyKey, 5);
     ProgramRun run(page + repeat(rt::kLeftKey, 3) + finish + page + finish);
-    const std::vector<Visit> all = visits(run.log);
+    const std::vector<Visit> all = visits(run.log, kSubmenu);
     ASSERT_EQ(all.size(), 2u);
     const std::vector<std::size_t> drawings = rectangle_drawings(all[1]);
     ASSERT_EQ(drawings.size(), 1u);
@@ -564,7 +451,7 @@ TEST(Section1Pages, Exercise1TriangleDrawsOnlyItsOwnPoints) {
                          choose("1") + kPageKeys[0] + choose("5") + kPageKeys[4]};
     for (const Keys& keys : runs) {
         ProgramRun run(keys);
-        const std::vector<Visit> all = visits(run.log);
+        const std::vector<Visit> all = visits(run.log, kSubmenu);
         ASSERT_FALSE(all.empty());
         const Visit& visit = all.back();
         const auto lines =
@@ -594,15 +481,9 @@ TEST(Section1Pages, Exercise1TriangleDrawsOnlyItsOwnPoints) {
     }
 }
 
-// The whole DrawCall, the pen state included.
-bool identical(const DrawCall& a, const DrawCall& b) {
-    return same_drawing(a, b) && a.pen.font_name == b.pen.font_name && a.pen.font_size == b.pen.font_size &&
-           a.pen.bold == b.pen.bold && a.pen.italic == b.pen.italic && a.pen.width == b.pen.width;
-}
-
 // Every page twice in one run, in menu order: each second visit draws exactly what the first
-// drew. The page's opening clear is drawn with the width the page before left, so its pen is
-// not compared.
+// drew (the opening clear is drawn with the width the page before left, so its pen is not
+// compared).
 TEST(Section1Pages, SecondVisitDrawsTheSamePages) {
     const Keys area18_moves = {rt::kRightKey, rt::kLeftKey, rt::kLeftKey};
     Keys keys;
@@ -614,26 +495,11 @@ TEST(Section1Pages, SecondVisitDrawsTheSamePages) {
         }
     }
     ProgramRun run(keys);
-    const std::vector<Visit> all = visits(run.log);
+    const std::vector<Visit> all = visits(run.log, kSubmenu);
     ASSERT_EQ(all.size(), 10u);
     for (int page = 1; page <= 5; ++page) {
-        SCOPED_TRACE("page " + std::to_string(page));
-        const Visit& first = all[static_cast<std::size_t>(page - 1)];
-        const Visit& second = all[static_cast<std::size_t>(page + 4)];
-        const std::size_t first_clear =
-            first.find({filled_box_call(0, 0, page == 1 ? 1600 : 1760, 1800, 15, 15)}, 0);
-        const std::size_t second_clear =
-            second.find({filled_box_call(0, 0, page == 1 ? 1600 : 1760, 1800, 15, 15)}, 0);
-        ASSERT_NE(first_clear, std::string::npos);
-        ASSERT_NE(second_clear, std::string::npos);
-        const std::size_t length = first.end - first_clear;
-        ASSERT_EQ(length, second.end - second_clear);
-        EXPECT_TRUE(same_drawing(run.log[first_clear], run.log[second_clear]));
-        for (std::size_t k = 1; k < length; ++k) {
-            ASSERT_TRUE(identical(run.log[first_clear + k], run.log[second_clear + k]))
-                << "call " << k << ": " << rt::describe(run.log[first_clear + k]) << " then "
-                << rt::describe(run.log[second_clear + k]);
-        }
+        EXPECT_TRUE(same_page_drawn(all[static_cast<std::size_t>(page - 1)], all[static_cast<std::size_t>(page + 4)]))
+            << "page " << page;
     }
 }
 
@@ -648,7 +514,7 @@ TEST(Section1Shell, AimAndSubmenu) {
     const std::size_t b = find_run(run.log, first.calls, a);
     const std::size_t c = find_run(run.log, second.calls, b);
     ASSERT_NE(c, std::string::npos) << dump(run.log);
-    const std::vector<std::size_t> prompts = submenu_prompts(run.log);
+    const std::vector<std::size_t> prompts = submenu_prompts(run.log, kSubmenu);
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_GT(prompts.front(), c);
     EXPECT_EQ(std::count_if(run.log.begin() + static_cast<long>(c), run.log.end(), is_pause_box), 0);
@@ -658,7 +524,7 @@ TEST(Section1Shell, AimAndSubmenu) {
 // entry 1 shows the aim again.
 TEST(Section1Shell, OutOfRangeAsksAgainAndSixLeaves) {
     ProgramRun run(choose("7") + choose("0") + choose("-1") + choose("6") + choose("1"));
-    EXPECT_EQ(submenu_prompts(run.log).size(), 5u) << "three refused entries, then the section anew";
+    EXPECT_EQ(submenu_prompts(run.log, kSubmenu).size(), 5u) << "three refused entries, then the section anew";
     const RenderedText heading = render_text(fw::draw_text, 3, 44, 240, "<めあて>");
     const std::size_t first = find_run(run.log, heading.calls);
     ASSERT_NE(first, std::string::npos);

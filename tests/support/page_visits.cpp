@@ -69,12 +69,17 @@ int Visit::count(const DrawLog& run) const {
 
 std::string Visit::dump_all() const { return dump(*log, begin, end - begin); }
 
-std::vector<Visit> visits(const DrawLog& log, const std::string& submenu) {
+std::vector<std::size_t> submenu_prompts(const DrawLog& log, const std::string& submenu) {
     const DrawLog prompt = render_text(fw::draw_plain_text, 0, 16, 666, submenu).calls;
     std::vector<std::size_t> prompts;
     for (std::size_t at = find_run(log, prompt); at != std::string::npos; at = find_run(log, prompt, at + 1)) {
         prompts.push_back(at);
     }
+    return prompts;
+}
+
+std::vector<Visit> visits(const DrawLog& log, const std::string& submenu) {
+    const std::vector<std::size_t> prompts = submenu_prompts(log, submenu);
     std::vector<Visit> found;
     for (std::size_t k = 0; k + 1 < prompts.size(); ++k) {
         Visit visit{&log, prompts[k], prompts[k + 1], {}};
@@ -106,6 +111,42 @@ void expect_fragments(const Visit& visit, const std::vector<Fragment>& fragments
         row_end = expected.end_x;
         row_y = y;
     }
+}
+
+namespace {
+
+bool identical(const DrawCall& a, const DrawCall& b) {
+    return same_drawing(a, b) && a.pen.font_name == b.pen.font_name && a.pen.font_size == b.pen.font_size &&
+           a.pen.bold == b.pen.bold && a.pen.italic == b.pen.italic && a.pen.width == b.pen.width;
+}
+
+std::size_t first_window_clear(const Visit& visit) {
+    for (std::size_t i = visit.begin; i < visit.end; ++i) {
+        const DrawCall& call = (*visit.log)[i];
+        if (call.kind == DrawKind::FilledBox && call.x1 == 0 && call.y1 == 0 && call.fill == 15) return i;
+    }
+    return visit.end;
+}
+
+}  // namespace
+
+testing::AssertionResult same_page_drawn(const Visit& first, const Visit& second) {
+    const std::size_t a = first_window_clear(first);
+    const std::size_t b = first_window_clear(second);
+    if (a == first.end || b == second.end) return testing::AssertionFailure() << "a visit never clears the window";
+    if (first.end - a != second.end - b) {
+        return testing::AssertionFailure() << "the visits draw " << first.end - a << " and " << second.end - b
+                                           << " calls";
+    }
+    // The clear itself is drawn with the width that the page before left.
+    if (!same_drawing((*first.log)[a], (*second.log)[b])) return testing::AssertionFailure() << "the clears differ";
+    for (std::size_t k = 1; a + k < first.end; ++k) {
+        if (!identical((*first.log)[a + k], (*second.log)[b + k])) {
+            return testing::AssertionFailure() << "call " << k << ": " << rt::describe((*first.log)[a + k])
+                                               << " then " << rt::describe((*second.log)[b + k]);
+        }
+    }
+    return testing::AssertionSuccess();
 }
 
 }  // namespace testing_support

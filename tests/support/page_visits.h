@@ -1,6 +1,8 @@
 #pragma once
 // One visit of a lesson page in a draw log, found between the sub-menu prompts drawn before
 // and after it, with its key pauses; and checks of the text fragments a page draws.
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -30,6 +32,10 @@ struct Visit {
     int count(const rt::DrawLog& run) const;
     std::string dump_all() const;
 };
+
+// Where the sub-menu line `submenu` (drawn by the framework's plain-text routine at (16, 666) in
+// colour 0) was drawn, in order.
+std::vector<std::size_t> submenu_prompts(const rt::DrawLog& log, const std::string& submenu);
 
 // The visits of a run: one per page chosen from the sub-menu whose prompt (drawn by the
 // framework's plain-text routine at (16, 666) in colour 0) is `submenu`.
@@ -64,6 +70,11 @@ std::vector<std::pair<int, rt::DrawCall>> calls_where(const Visit& visit, Test t
     }
     return found;
 }
+
+// Whether every call of `second` from its first clear of the window on is the same as the
+// call of `first` at the same distance from its first clear (pen state included, but for the
+// clear itself, drawn with the width the page before left), and the two draw as many calls.
+testing::AssertionResult same_page_drawn(const Visit& first, const Visit& second);
 
 // Calls made for simple drawings, for comparing with same_drawing.
 rt::DrawCall filled_box_call(float x1, float y1, float x2, float y2, int outline, int fill);
