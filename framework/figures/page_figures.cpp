@@ -19,8 +19,8 @@ void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const
     draw_table_cell();
 }
 
-void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text) {
-    table_cell(x, y, width, 0, 15, colour, text);
+void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text, Num border) {
+    table_cell(x, y, width, border, 15, colour, text);
     GX3(1) = DSM1;
 }
 

@@ -10,8 +10,9 @@ namespace fw {
 void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text,
                 Num height = 50);
 
-// The same cell, after which the running column position GX3(1) moves on to the next cell.
-void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text);
+// The same cell on white, framed in `border`, after which the running column position GX3(1)
+// moves on to the next cell.
+void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text, Num border = 0);
 
 // A square grid with its top-left at (left, top): columns x rows cells of `cell` px, thin lines
 // in `colour` (15 leaves only the bold lines). Leaves the grid's frame for set_grid_point.

@@ -182,15 +182,8 @@ void Page::filled_box(float x1, float y1, float x2, float y2, int outline, int f
 
 void Page::ellipse(float x, float y, float rx, float ry, int colour, int fill,
                    const PenState& pen) {
-    // A round outline whose pen covers its centre inks a whole disc; filling that disc is
-    // several times faster than stroking, which matters for curves plotted as 5000 dots.
-    const float half_width = std::max(1.0f, pen.width) / 2;
-    if (rx == ry && rx <= half_width && (fill < 0 || fill == colour)) {
-        const double outer = rx + half_width + erasing_fringe(colour) / 2;
-        cairo_arc(cairo_, x, y, outer, 0, 2 * M_PI);
-        set_source(cairo_, colour);
-        cairo_fill(cairo_);
-        mark_dirty(x - outer, y - outer, x + outer, y + outer);
+    if (rx == ry && rx <= std::max(1.0f, pen.width) / 2 && (fill < 0 || fill == colour)) {
+        dots({{x, y}}, rx, colour, pen);
         return;
     }
     cairo_save(cairo_);
@@ -203,6 +196,46 @@ void Page::ellipse(float x, float y, float rx, float ry, int colour, int fill,
         cairo_fill_preserve(cairo_);
     }
     stroke(colour, pen);
+}
+
+void Page::dots(const std::vector<Point>& centres, float r, int colour, const PenState& pen) {
+    if (centres.empty()) return;
+    const float half_width = std::max(1.0f, pen.width) / 2;
+    if (r > half_width) {
+        // Rings: the pen leaves their centres blank.
+        for (const Point& c : centres) {
+            cairo_new_sub_path(cairo_);
+            cairo_arc(cairo_, c.x, c.y, r, 0, 2 * M_PI);
+            stroke(colour, pen);
+        }
+        return;
+    }
+    // A round outline whose pen covers its centre inks a whole disc. The discs go into one
+    // stroke with round caps as wide as a disc: neighbours closer than a pixel are joined by a
+    // segment (the capsule between two such discs is their union to within a twentieth of a
+    // pixel), a dot further away starts a segment of its own of length 0, which the round caps
+    // draw as the disc, and a dot within a quarter pixel of the last one joined adds nothing
+    // visible and is passed over (the last dot is always drawn). So the 5000 dots of a curve
+    // cost one stroke instead of 5000 fills.
+    const double disc_radius = r + half_width + erasing_fringe(colour) / 2;
+    Point last = centres.front();
+    cairo_move_to(cairo_, last.x, last.y);
+    cairo_line_to(cairo_, last.x, last.y);
+    for (const Point& c : centres) {
+        const double gap = std::hypot(c.x - last.x, c.y - last.y);
+        if (gap < 0.25 && &c != &centres.back()) continue;
+        if (gap > 1) cairo_move_to(cairo_, c.x, c.y);
+        cairo_line_to(cairo_, c.x, c.y);
+        last = c;
+    }
+    double x1, y1, x2, y2;
+    cairo_set_line_width(cairo_, 2 * disc_radius);
+    cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_extents(cairo_, &x1, &y1, &x2, &y2);
+    set_source(cairo_, colour);
+    cairo_stroke(cairo_);
+    mark_dirty(x1, y1, x2, y2);
 }
 
 void Page::arc(float x, float y, float rx, float ry, float start, float end, bool sector,

@@ -71,6 +71,8 @@ public:
                     const PenState& pen);
     // fill: the interior's colour, or -1 for an outline only.
     void ellipse(float x, float y, float rx, float ry, int colour, int fill, const PenState& pen);
+    // Circles of radius r around each centre, outlined in one colour, as one path.
+    void dots(const std::vector<Point>& centres, float r, int colour, const PenState& pen);
     void arc(float x, float y, float rx, float ry, float start, float end, bool sector,
              int colour, const PenState& pen);
     void polyline(const std::vector<Point>& points, int colour, PolyForm form, int fill,

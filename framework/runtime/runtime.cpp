@@ -60,10 +60,13 @@ void Runtime::set_draw_width(float width) {
 
 void Runtime::draw(DrawCall call) {
     call.pen = state_;
-    if (page_) {
-        paint(*page_, call);
-        keep_for_repaint(call);
-    }
+    if (page_) paint(*page_, call);
+    note(std::move(call));
+}
+
+void Runtime::note(DrawCall call) {
+    call.pen = state_;
+    if (page_) keep_for_repaint(call);
     if (log_) log_->push_back(std::move(call));
     after_drawing();
 }
@@ -120,6 +123,17 @@ void Runtime::circle(float x, float y, float r, int colour, float aspect, bool f
     const int interior = !filled ? -1 : fill >= 0 ? fill : colour;
     draw({.kind = DrawKind::Circle, .x1 = x, .y1 = y, .x2 = r, .aspect = aspect,
           .colour = colour, .fill = interior, .filled = filled});
+}
+
+void Runtime::dots(const std::vector<Point>& centres, float r, int colour) {
+    if (!drawable({r}) || r < 0) return;
+    std::vector<Point> drawn;
+    drawn.reserve(centres.size());
+    for (const Point& c : centres) {
+        if (drawable({c.x, c.y})) drawn.push_back(c);
+    }
+    if (page_) page_->dots(drawn, r, colour, state_);
+    for (const Point& c : drawn) note({.kind = DrawKind::Circle, .x1 = c.x, .y1 = c.y, .x2 = r, .colour = colour});
 }
 
 void Runtime::arc(float x, float y, float r, int colour, float start, float end, float aspect) {

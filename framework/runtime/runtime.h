@@ -63,6 +63,9 @@ public:
     // aspect > 1 shrinks the x radius to r / aspect, aspect < 1 the y radius to r * aspect.
     // A filled circle's interior takes fill when it is given (0 to 15), else the outline colour.
     void circle(float x, float y, float r, int colour, float aspect, bool filled, int fill = -1);
+    // Round outlines of radius r around each centre, as circle() draws them one by one, painted
+    // at once (a curve of thousands of samples costs one fill); logged one circle per centre.
+    void dots(const std::vector<Point>& centres, float r, int colour);
     // Angles in radians, counter-clockwise from the positive x axis as seen on the page.
     void arc(float x, float y, float r, int colour, float start, float end, float aspect);
     void sector(float x, float y, float r, int colour, float start, float end, float aspect);
@@ -107,8 +110,11 @@ protected:
     virtual void after_drawing() {}
 
 private:
-    // Paints a call on the page, keeps it for repainting, logs it and services the window.
+    // Paints a call on the page with the pen in force, keeps it for repainting, logs it and
+    // services the window.
     void draw(DrawCall call);
+    // Everything draw() does but painting: the repaint record, the log, the window's service.
+    void note(DrawCall call);
     void keep_for_repaint(const DrawCall& call);
 
     std::unique_ptr<Page> page_;

@@ -32,16 +32,34 @@ Text inverse_value_text(Num a, Num x) {
     return shown_number(divide(a, x));
 }
 
-void draw_square_axes(Num left, Num top, Num extent, Num unit, Num grid) {
+Num column_width(const ColumnWidths& widths, Num x) {
+    return widths.at(static_cast<std::size_t>(whole_number(x) + 6));
+}
+
+void draw_value_table_row(const ColumnWidths& widths, Num border, Num top, const Text& header,
+                          const std::function<Text()>& column_text) {
+    table_cell_at(GY5(11), top, 54, 0, header, border);
+    table_cell_at(GX3(1), top, 54, 0, "…", border);
+    counted_loop(A1, -6, 6, [&] { table_cell_at(GX3(1), top, column_width(widths, A1), 0, column_text(), border); });
+    table_cell_at(GX3(1), top, 54, 0, "…", border);
+}
+
+void draw_page_axes(Num left, Num top, Num x_from, Num x_to, Num y_from, Num y_to, Num unit, Num grid,
+                    Num numbers) {
     A41 = left;
     I_axes = top;
-    JJ = -extent;
-    YI2 = extent;
-    B4 = -extent;
-    X_axes = extent;
+    JJ = x_from;
+    YI2 = x_to;
+    B4 = y_from;
+    X_axes = y_to;
     CCC2 = unit;
     NO = grid;
+    N = numbers;
     draw_axes();
+}
+
+void draw_square_axes(Num left, Num top, Num extent, Num unit, Num grid) {
+    draw_page_axes(left, top, -extent, extent, -extent, extent, unit, grid, 0);
 }
 
 void draw_graph(Num kind, Num c, Num term, Num colour, const Text& label, Num dx, Num dy) {

@@ -31,24 +31,6 @@ void let_formula_be(Num gap, const Text& joining) {
 
 // --- The table of y = a/x for x = -6 to 6 (example 1 and exercise 2) -----------------------
 
-// The width of each value column, for x = -6 to 6; both rows use the same widths.
-using ColumnWidths = std::array<Num, 13>;
-
-Num column_width(const ColumnWidths& widths, Num x) {
-    return widths.at(static_cast<std::size_t>(whole_number(x) + 6));
-}
-
-// One row of the table: its header, a "…" cell, a cell for each x (A1) holding the x or
-// nothing, and a closing "…" cell.
-void draw_negative_table_row(const ColumnWidths& widths, Num top, const Text& header, bool with_x) {
-    table_cell_at(GY5(11), top, 54, 0, header);
-    table_cell_at(GX3(1), top, 54, 0, "…");
-    counted_loop(A1, -6, 6, [&] {
-        table_cell_at(GX3(1), top, column_width(widths, A1), 0, with_x ? shown_number(A1) : Text());
-    });
-    table_cell_at(GX3(1), top, 54, 0, "…");
-}
-
 // The table below the heading row: the x row filled in, the y row empty. Leaves the y row's
 // top in GY3(1) for the text below the table.
 void draw_negative_table(const ColumnWidths& widths) {
@@ -56,8 +38,8 @@ void draw_negative_table(const ColumnWidths& widths) {
     GY5(12) = GY5(11) + 108;
     t0014(11) = B2 + 60;
     t0014(12) = t0014(11) + 50;
-    draw_negative_table_row(widths, t0014(11), "x", true);
-    draw_negative_table_row(widths, t0014(12), "y", false);
+    draw_value_table_row(widths, 0, t0014(11), "x", [] { return shown_number(A1); });
+    draw_value_table_row(widths, 0, t0014(12), "y", [] { return Text(); });
     GY3(1) = DSM2;
 }
 

@@ -46,7 +46,7 @@ void run(benchmark::State& state, bool with_page) {
     rt::install_runtime(nullptr);
 }
 
-// The whole cost on the page: sampling, clipping and one Cairo circle per dot drawn.
+// The whole cost on the page: sampling, clipping and the one stroke that paints the dots.
 void BM_InverseProportionGraphOnThePage(benchmark::State& state) { run(state, true); }
 BENCHMARK(BM_InverseProportionGraphOnThePage)->Unit(benchmark::kMillisecond);
 

@@ -201,4 +201,36 @@ TEST(PageCanvas, RecordOfAPageNeverClearedStaysBounded) {
     EXPECT_EQ(rgb_at(*runtime.page(), 290, 195), rgb_at(*fresh.page(), 290, 195)) << "drawn again, sharp";
 }
 
+// Dots painted at once ink each disc as circle() would, joined only where they touch, and the
+// log keeps one circle per dot; centres that cannot be drawn are skipped.
+TEST(PageCanvas, DotsPaintEachDiscAndLogEachCircle) {
+    rt::OffscreenRuntime runtime(true);
+    rt::DrawLog log;
+    runtime.attach_log(&log);
+    runtime.set_draw_width(5);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    runtime.dots({{100, 100}, {100.1f, 100}, {100.6f, 100.5f}, {140, 100}, {nan, 5}, {180, 120}}, 1, 5);
+    ASSERT_EQ(log.size(), 5u);
+    for (const rt::DrawCall& call : log) {
+        EXPECT_EQ(call.kind, rt::DrawKind::Circle);
+        EXPECT_EQ(call.x2, 1);
+        EXPECT_EQ(call.colour, 5);
+        EXPECT_FALSE(call.filled);
+    }
+    EXPECT_EQ(log[3].x1, 140);
+    for (const auto& [x, y] : {std::pair{100, 100}, {103, 100}, {140, 100}, {137, 100}, {180, 120}, {180, 122}})
+        EXPECT_EQ(rgb_at(*runtime.page(), x, y), palette_rgb(5)) << x << "," << y << ": disc of radius 3.5";
+    for (const auto& [x, y] : {std::pair{120, 100}, {160, 110}, {100, 105}})
+        EXPECT_EQ(rgb_at(*runtime.page(), x, y), palette_rgb(15)) << x << "," << y << ": no join between far dots";
+}
+
+// With a thin pen a dot is a ring: its centre stays white.
+TEST(PageCanvas, DotsWiderThanThePenAreRings) {
+    rt::OffscreenRuntime runtime(true);
+    runtime.set_draw_width(2);
+    runtime.dots({{100, 100}, {200, 100}}, 6, 0);
+    EXPECT_EQ(rgb_at(*runtime.page(), 100, 100), palette_rgb(15));
+    EXPECT_EQ(rgb_at(*runtime.page(), 205, 100), palette_rgb(0));
+}
+
 }  // namespace

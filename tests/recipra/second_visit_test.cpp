@@ -1,4 +1,4 @@
-// Every page of sections 4 to 6 visited twice in one run draws the same on its second visit
+// Every page of sections 3 to 6 visited twice in one run draws the same on its second visit
 // (the random drill aside, which is visited to show that it leaves nothing the others read).
 #include <gtest/gtest.h>
 
@@ -26,9 +26,14 @@ struct SectionPages {
 };
 
 // More pause keys than any page needs (the sub-menu's answer field ignores the rest), and the
-// answer 1 at the drill's next-step prompt.
+// answer 1 at the drill's next-step prompt. The graph pages of section 3 take up to 63 keys.
 const Keys kPauses = repeat(kAnyKey, 20);
+const Keys kGraphPauses = repeat(kAnyKey, 63);
 const std::vector<SectionPages> kSections = {
+    {"3",
+     {{"1", kGraphPauses, false}, {"2", kGraphPauses, false}, {"3", kGraphPauses, false}, {"4", kPauses, false},
+      {"5", kPauses, false}, {"6", kGraphPauses, false}, {"7", kPauses, false}, {"8", {}, false}},
+     "9"},
     {"4", {{"1", kPauses, false}, {"2", kPauses, false}, {"3", repeat(kAnyKey, 6) + choose("1") + kPauses, true}}, "4"},
     {"5", {{"1", kPauses, false}, {"2", kPauses, false}}, "3"},
     {"6", {{"1", kPauses, false}, {"2", kPauses, false}}, "3"},
@@ -36,7 +41,7 @@ const std::vector<SectionPages> kSections = {
 
 class SecondVisitTest : public testing_support::OffscreenTest {};
 
-TEST_F(SecondVisitTest, EveryPageOfSections4To6DrawsTheSameOnItsSecondVisit) {
+TEST_F(SecondVisitTest, EveryPageOfSections3To6DrawsTheSameOnItsSecondVisit) {
     Keys keys;
     std::vector<std::string> visited;  // "section.entry" for each sub-menu prompt in turn
     for (int round = 0; round < 2; ++round) {
