@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "framework/core/errors.h"
+#include "framework/core/numbers.h"
 
 namespace rt {
 namespace {
@@ -22,6 +23,8 @@ bool drawable(std::initializer_list<float> values) {
     return true;
 }
 
+void service_current() { current->keep_serviced(); }
+
 }  // namespace
 
 Runtime::Runtime(std::unique_ptr<Page> page) : page_(std::move(page)) {
@@ -29,7 +32,7 @@ Runtime::Runtime(std::unique_ptr<Page> page) : page_(std::move(page)) {
 }
 
 Runtime::~Runtime() {
-    if (current == this) current = nullptr;
+    if (current == this) install_runtime(nullptr);
 }
 
 void Runtime::set_map_mode(int) {}
@@ -138,6 +141,9 @@ Runtime& runtime() {
     return *current;
 }
 
-void install_runtime(Runtime* runtime) { current = runtime; }
+void install_runtime(Runtime* runtime) {
+    current = runtime;
+    fw::counting_loop_service = runtime ? service_current : nullptr;
+}
 
 }  // namespace rt

@@ -77,6 +77,9 @@ public:
     virtual std::string clock_text() = 0;
     // Whether the blinking answer cursor is in its visible half-period now.
     virtual bool cursor_phase_visible() { return true; }
+    // Keeps the window serviced during long work that may draw nothing (counting loops); ends
+    // the program when the window has been closed.
+    void keep_serviced() { after_drawing(); }
     // Keeps the window serviced until the user closes it; ends the program then.
     [[noreturn]] void wait_until_closed();
     // Ends the program (status 0).
@@ -108,7 +111,8 @@ private:
     std::mt19937 random_;
 };
 
-// The runtime in force. Programs install one at start; tests install an offscreen one.
+// The runtime in force. Programs install one at start; tests install an offscreen one. The
+// runtime in force also keeps its window serviced on every pass of a counting loop.
 Runtime& runtime();
 void install_runtime(Runtime* runtime);
 
