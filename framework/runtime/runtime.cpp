@@ -55,32 +55,32 @@ void Runtime::record(DrawCall call) {
 }
 
 void Runtime::text(float x, float y, const std::string& cp932, int h, int v, int colour) {
-    if (!drawable({x, y}) || h < 0 || v < 0 || h > 100 || v > 100) return;
+    if (!drawable({x, y}) || h < 0 || v < 0 || h > 100 || v > 100) return keep_serviced();
     if (page_) page_->text(x, y, cp932, h, v, colour, state_);
     record({.kind = DrawKind::Text, .x1 = x, .y1 = y, .text = cp932, .h = h, .v = v, .colour = colour});
 }
 
 void Runtime::line(float x1, float y1, float x2, float y2, int colour) {
-    if (!drawable({x1, y1, x2, y2})) return;
+    if (!drawable({x1, y1, x2, y2})) return keep_serviced();
     if (page_) page_->line(x1, y1, x2, y2, colour, state_);
     record({.kind = DrawKind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour});
 }
 
 void Runtime::box(float x1, float y1, float x2, float y2, int colour) {
-    if (!drawable({x1, y1, x2, y2})) return;
+    if (!drawable({x1, y1, x2, y2})) return keep_serviced();
     if (page_) page_->box(x1, y1, x2, y2, colour, state_);
     record({.kind = DrawKind::Box, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour});
 }
 
 void Runtime::filled_box(float x1, float y1, float x2, float y2, int outline, int fill) {
-    if (!drawable({x1, y1, x2, y2})) return;
+    if (!drawable({x1, y1, x2, y2})) return keep_serviced();
     if (page_) page_->filled_box(x1, y1, x2, y2, outline, fill, state_);
     record({.kind = DrawKind::FilledBox, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2,
             .colour = outline, .fill = fill, .filled = true});
 }
 
 void Runtime::circle(float x, float y, float r, int colour, float aspect, bool filled, int fill) {
-    if (!drawable({x, y, r, aspect}) || r < 0 || aspect <= 0) return;
+    if (!drawable({x, y, r, aspect}) || r < 0 || aspect <= 0) return keep_serviced();
     const float rx = aspect > 1 ? r / aspect : r;
     const float ry = aspect < 1 ? r * aspect : r;
     const int interior = !filled ? -1 : fill >= 0 ? fill : colour;
@@ -90,7 +90,7 @@ void Runtime::circle(float x, float y, float r, int colour, float aspect, bool f
 }
 
 void Runtime::arc(float x, float y, float r, int colour, float start, float end, float aspect) {
-    if (!drawable({x, y, r, start, end, aspect}) || r < 0 || aspect <= 0) return;
+    if (!drawable({x, y, r, start, end, aspect}) || r < 0 || aspect <= 0) return keep_serviced();
     const float rx = aspect > 1 ? r / aspect : r;
     const float ry = aspect < 1 ? r * aspect : r;
     if (page_) page_->arc(x, y, rx, ry, start, end, false, colour, state_);
@@ -99,7 +99,7 @@ void Runtime::arc(float x, float y, float r, int colour, float start, float end,
 }
 
 void Runtime::sector(float x, float y, float r, int colour, float start, float end, float aspect) {
-    if (!drawable({x, y, r, start, end, aspect}) || r < 0 || aspect <= 0) return;
+    if (!drawable({x, y, r, start, end, aspect}) || r < 0 || aspect <= 0) return keep_serviced();
     const float rx = aspect > 1 ? r / aspect : r;
     const float ry = aspect < 1 ? r * aspect : r;
     if (page_) page_->arc(x, y, rx, ry, start, end, true, colour, state_);
@@ -109,7 +109,7 @@ void Runtime::sector(float x, float y, float r, int colour, float start, float e
 
 void Runtime::polyline(const std::vector<Point>& points, int colour, PolyForm form, int fill) {
     for (const Point& p : points) {
-        if (!drawable({p.x, p.y})) return;
+        if (!drawable({p.x, p.y})) return keep_serviced();
     }
     if (page_) page_->polyline(points, colour, form, fill, state_);
     record({.kind = DrawKind::Polyline, .colour = colour,

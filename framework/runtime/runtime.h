@@ -51,7 +51,8 @@ public:
     const PenState& pen_state() const { return state_; }
 
     // Drawing. Colours are palette indices 0 to 15; corners and centres are page pixels.
-    // A call with a coordinate that is not finite or lies absurdly far off the page is skipped.
+    // A call with a coordinate that is not finite or lies absurdly far off the page is skipped
+    // (it still keeps the window serviced, so that a long run of such calls can be ended).
     void text(float x, float y, const std::string& cp932, int h, int v, int colour);
     void line(float x1, float y1, float x2, float y2, int colour);
     void box(float x1, float y1, float x2, float y2, int colour);

@@ -86,6 +86,19 @@ TEST_F(ScriptedRuntime, LogsEveryCallWithItsPenState) {
     EXPECT_EQ(log_[2].h, 3);
 }
 
+// A run of calls that are all skipped still lets the user close the window in the middle of it.
+TEST_F(ScriptedRuntime, SkippedCallsStillLetTheWindowClose) {
+    runtime_.close_window_after(100);
+    int calls = 0;
+    try {
+        for (; calls < 1000; ++calls) runtime_.line(0, 0, std::numeric_limits<float>::infinity(), 0, 0);
+    } catch (const fw::ProgramEnd& end) {
+        EXPECT_EQ(end.status, 0);
+    }
+    EXPECT_EQ(calls, 100);
+    EXPECT_TRUE(log_.empty());
+}
+
 TEST_F(ScriptedRuntime, SkipsCoordinatesThatCannotBeDrawn) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();

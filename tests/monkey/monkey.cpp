@@ -51,12 +51,12 @@ private:
     }
 
     // Weighted so that the monkey goes deep and comes back: most tokens choose a menu entry
-    // (every number from 1 to 9, which holds each menu's and sub-menu's last entry too) or
+    // (every number from 1 to 12, which holds each menu's and sub-menu's last entry too) or
     // answer a next-step prompt with 1; the rest press any key or type a malformed answer.
     void add_token(Keys& keys) {
         const int roll = uniform(1, 100);
         if (roll <= 40) {
-            type(keys, std::to_string(uniform(1, 9)), true);
+            type(keys, std::to_string(uniform(1, 12)), true);
         } else if (roll <= 50) {
             type(keys, "1", true);
         } else if (roll <= 85) {
