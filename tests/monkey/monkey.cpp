@@ -109,10 +109,11 @@ private:
     std::mt19937 random_;
 };
 
-// Plays one seed's keys, starting the program again whenever it ends before they run out.
-// Returns an empty text, or what went wrong.
-std::string play(unsigned seed, std::size_t key_count, int& starts) {
+// Plays one seed's keys, starting the program again whenever it ends before they run out;
+// records the calls in `log` when one is given. Returns an empty text, or what went wrong.
+std::string play(unsigned seed, std::size_t key_count, int& starts, rt::DrawLog* log = nullptr) {
     rt::OffscreenRuntime runtime(seed % 4 == 0);  // every fourth seed paints a real page too
+    runtime.attach_log(log);
     runtime.set_watchdog(kWatchdogSeconds);
     Keys keys = KeyStream(seed).make(key_count);
     try {
@@ -127,6 +128,16 @@ std::string play(unsigned seed, std::size_t key_count, int& starts) {
         return "no key poll for " + std::to_string(hang.seconds) + " s of virtual time";
     }
     return {};
+}
+
+// What the window showed last: the calls after it was last cleared (the error page's report).
+std::string last_screen(unsigned seed, std::size_t key_count) {
+    rt::DrawLog log;
+    int starts = 0;
+    play(seed, key_count, starts, &log);
+    auto from = log.size();
+    while (from > 0 && log[from - 1].kind != rt::DrawKind::ClearWindow) --from;
+    return testing_support::dump(log, from, 20);
 }
 
 }  // namespace
@@ -145,7 +156,8 @@ int main(int argc, char** argv) {
         std::printf("seed %u\n", seed);
         std::fflush(stdout);
         if (const std::string fault = play(seed, key_count, starts); !fault.empty()) {
-            std::printf("FAIL: seed %u: %s; replay: %s %u 1 %zu\n", seed, fault.c_str(), argv[0], seed, key_count);
+            std::printf("FAIL: seed %u: %s; replay: %s %u 1 %zu\nwhat the window showed last:\n%s", seed,
+                        fault.c_str(), argv[0], seed, key_count, last_screen(seed, key_count).c_str());
             return 1;
         }
     }
