@@ -52,6 +52,12 @@ void set_source(cairo_t* cr, int colour) {
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
 }
 
+cairo_surface_t* create_rgb_image(int width, int height) {
+    return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+}
+
+ImageAllocator image_allocator = create_rgb_image;
+
 }  // namespace
 
 const std::array<Rgb, 16>& palette() { return kPalette; }
@@ -62,11 +68,18 @@ double contrast_ratio(int colour_a, int colour_b) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-Page::Page(double scale) : scale_(scale) {
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, device_width(), device_height());
+void set_image_allocator(ImageAllocator allocator) {
+    image_allocator = allocator ? allocator : create_rgb_image;
+}
+
+Page::Page(double scale) {
+    surface_ = allocate_image(scale);
+    if (!surface_) {
+        throw PageAllocationError("not enough memory for the page image (" + std::to_string(kPageWidth) +
+                                  " x " + std::to_string(kPageHeight) + " pixels)");
+    }
     cairo_ = cairo_create(surface_);
-    cairo_scale(cairo_, scale_, scale_);
-    cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
+    prepare_context();
     clear(kWhite);
 }
 
@@ -85,19 +98,37 @@ const unsigned char* Page::pixels() {
 
 int Page::stride() const { return cairo_image_surface_get_stride(surface_); }
 
+cairo_surface_t* Page::allocate_image(double scale) {
+    for (const double candidate : {std::min(scale, double(kMaxImageSide) / kPageWidth), 1.0}) {
+        scale_ = candidate;
+        cairo_surface_t* image = image_allocator(device_width(), device_height());
+        if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) return image;
+        cairo_surface_destroy(image);
+    }
+    return nullptr;
+}
+
+void Page::prepare_context() {
+    cairo_scale(cairo_, scale_, scale_);
+    cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
+}
+
 void Page::rescale(double scale) {
+    const double old_scale = scale_;
+    cairo_surface_t* new_surface = allocate_image(scale);
+    if (!new_surface) {
+        scale_ = old_scale;
+        return;
+    }
     cairo_surface_t* old_surface = surface_;
     cairo_destroy(cairo_);
-    const double old_scale = scale_;
-    scale_ = scale;
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, device_width(), device_height());
+    surface_ = new_surface;
     cairo_ = cairo_create(surface_);
     cairo_scale(cairo_, scale_ / old_scale, scale_ / old_scale);
     cairo_set_source_surface(cairo_, old_surface, 0, 0);
     cairo_paint(cairo_);
     cairo_identity_matrix(cairo_);
-    cairo_scale(cairo_, scale_, scale_);
-    cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
+    prepare_context();
     cairo_surface_destroy(old_surface);
     mark_dirty(0, 0, kPageWidth, kPageHeight);
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "framework/core/errors.h"
+#include "framework/core/numbers.h"
 
 namespace rt {
 namespace {
@@ -34,6 +35,8 @@ bool covers_page(const DrawCall& call) {
            std::max(call.y1, call.y2) >= kPageHeight;
 }
 
+void service_current() { current->keep_serviced(); }
+
 }  // namespace
 
 Runtime::Runtime(std::unique_ptr<Page> page) : page_(std::move(page)) {
@@ -41,7 +44,7 @@ Runtime::Runtime(std::unique_ptr<Page> page) : page_(std::move(page)) {
 }
 
 Runtime::~Runtime() {
-    if (current == this) current = nullptr;
+    if (current == this) install_runtime(nullptr);
 }
 
 void Runtime::set_map_mode(int) {}
@@ -98,35 +101,35 @@ void Runtime::rescale_page(double scale) {
 }
 
 void Runtime::text(float x, float y, const std::string& cp932, int h, int v, int colour) {
-    if (!drawable({x, y}) || h < 0 || v < 0 || h > 100 || v > 100) return;
+    if (!drawable({x, y}) || h < 0 || v < 0 || h > 100 || v > 100) return keep_serviced();
     draw({.kind = DrawKind::Text, .x1 = x, .y1 = y, .text = cp932, .h = h, .v = v, .colour = colour});
 }
 
 void Runtime::line(float x1, float y1, float x2, float y2, int colour) {
-    if (!drawable({x1, y1, x2, y2})) return;
+    if (!drawable({x1, y1, x2, y2})) return keep_serviced();
     draw({.kind = DrawKind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour});
 }
 
 void Runtime::box(float x1, float y1, float x2, float y2, int colour) {
-    if (!drawable({x1, y1, x2, y2})) return;
+    if (!drawable({x1, y1, x2, y2})) return keep_serviced();
     draw({.kind = DrawKind::Box, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour});
 }
 
 void Runtime::filled_box(float x1, float y1, float x2, float y2, int outline, int fill) {
-    if (!drawable({x1, y1, x2, y2})) return;
+    if (!drawable({x1, y1, x2, y2})) return keep_serviced();
     draw({.kind = DrawKind::FilledBox, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2,
           .colour = outline, .fill = fill, .filled = true});
 }
 
 void Runtime::circle(float x, float y, float r, int colour, float aspect, bool filled, int fill) {
-    if (!drawable({x, y, r, aspect}) || r < 0 || aspect <= 0) return;
+    if (!drawable({x, y, r, aspect}) || r < 0 || aspect <= 0) return keep_serviced();
     const int interior = !filled ? -1 : fill >= 0 ? fill : colour;
     draw({.kind = DrawKind::Circle, .x1 = x, .y1 = y, .x2 = r, .aspect = aspect,
           .colour = colour, .fill = interior, .filled = filled});
 }
 
 void Runtime::dots(const std::vector<Point>& centres, float r, int colour) {
-    if (!drawable({r}) || r < 0) return;
+    if (!drawable({r}) || r < 0) return keep_serviced();
     std::vector<Point> drawn;
     drawn.reserve(centres.size());
     for (const Point& c : centres) {
@@ -137,20 +140,20 @@ void Runtime::dots(const std::vector<Point>& centres, float r, int colour) {
 }
 
 void Runtime::arc(float x, float y, float r, int colour, float start, float end, float aspect) {
-    if (!drawable({x, y, r, start, end, aspect}) || r < 0 || aspect <= 0) return;
+    if (!drawable({x, y, r, start, end, aspect}) || r < 0 || aspect <= 0) return keep_serviced();
     draw({.kind = DrawKind::Arc, .x1 = x, .y1 = y, .x2 = r, .a = start, .b = end,
           .aspect = aspect, .colour = colour});
 }
 
 void Runtime::sector(float x, float y, float r, int colour, float start, float end, float aspect) {
-    if (!drawable({x, y, r, start, end, aspect}) || r < 0 || aspect <= 0) return;
+    if (!drawable({x, y, r, start, end, aspect}) || r < 0 || aspect <= 0) return keep_serviced();
     draw({.kind = DrawKind::Sector, .x1 = x, .y1 = y, .x2 = r, .a = start, .b = end,
           .aspect = aspect, .colour = colour});
 }
 
 void Runtime::polyline(const std::vector<Point>& points, int colour, PolyForm form, int fill) {
     for (const Point& p : points) {
-        if (!drawable({p.x, p.y})) return;
+        if (!drawable({p.x, p.y})) return keep_serviced();
     }
     draw({.kind = DrawKind::Polyline, .colour = colour,
           .fill = form == PolyForm::Filled ? fill : -1, .filled = form == PolyForm::Filled,
@@ -204,6 +207,9 @@ Runtime& runtime() {
     return *current;
 }
 
-void install_runtime(Runtime* runtime) { current = runtime; }
+void install_runtime(Runtime* runtime) {
+    current = runtime;
+    fw::counting_loop_service = runtime ? service_current : nullptr;
+}
 
 }  // namespace rt

@@ -55,7 +55,8 @@ public:
     const PenState& pen_state() const { return state_; }
 
     // Drawing. Colours are palette indices 0 to 15; corners and centres are page pixels.
-    // A call with a coordinate that is not finite or lies absurdly far off the page is skipped.
+    // A call with a coordinate that is not finite or lies absurdly far off the page is skipped
+    // (it still keeps the window serviced, so that a long run of such calls can be ended).
     void text(float x, float y, const std::string& cp932, int h, int v, int colour);
     void line(float x1, float y1, float x2, float y2, int colour);
     void box(float x1, float y1, float x2, float y2, int colour);
@@ -84,6 +85,9 @@ public:
     virtual std::string clock_text() = 0;
     // Whether the blinking answer cursor is in its visible half-period now.
     virtual bool cursor_phase_visible() { return true; }
+    // Keeps the window serviced during long work that may draw nothing (counting loops); ends
+    // the program when the window has been closed.
+    void keep_serviced() { after_drawing(); }
     // Keeps the window serviced until the user closes it; ends the program then.
     [[noreturn]] void wait_until_closed();
     // Ends the program (status 0).
@@ -128,7 +132,8 @@ private:
 // Paints one recorded call on a page: how every verb draws, and how a page is drawn again.
 void paint(Page& page, const DrawCall& call);
 
-// The runtime in force. Programs install one at start; tests install an offscreen one.
+// The runtime in force. Programs install one at start; tests install an offscreen one. The
+// runtime in force also keeps its window serviced on every pass of a counting loop.
 Runtime& runtime();
 void install_runtime(Runtime* runtime);
 

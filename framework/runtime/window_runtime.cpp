@@ -11,6 +11,7 @@
 #include "framework/core/text_ops.h"
 #include "framework/runtime/fonts.h"
 #include "framework/runtime/text_encoding.h"
+#include "framework/runtime/x_error_filter.h"
 
 namespace rt {
 namespace {
@@ -74,7 +75,9 @@ std::string key_for(int sdl_keycode) {
 }
 
 std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
-    if (const std::string missing = missing_font_message(); !missing.empty()) {
+    std::string missing = missing_font_message();
+    if (missing.empty()) missing = open_text_converters();
+    if (!missing.empty()) {
         std::fprintf(stderr, "%s\n", missing.c_str());
         return nullptr;
     }
@@ -83,6 +86,7 @@ std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
     // Only a real windowing system will do: without one, SDL would settle for a driver that
     // draws nowhere and the program would wait for keys that can never come.
     const bool has_display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    install_x_error_filter();
     const bool initialised = has_display && SDL_Init(SDL_INIT_VIDEO) == 0;
     const std::string driver = initialised ? SDL_GetCurrentVideoDriver() : "";
     if (driver != "x11" && driver != "wayland") {
@@ -102,7 +106,14 @@ std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
         SDL_Quit();
         return nullptr;
     }
-    return std::unique_ptr<WindowRuntime>(new WindowRuntime(window));
+    try {
+        return std::unique_ptr<WindowRuntime>(new WindowRuntime(window));
+    } catch (const PageAllocationError& failure) {
+        std::fprintf(stderr, "cannot show the page: %s\n", failure.what());
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return nullptr;
+    }
 }
 
 WindowRuntime::WindowRuntime(SDL_Window* window)
@@ -129,7 +140,11 @@ void WindowRuntime::present() {
     if (size_changed_) fit_page_to_window();
     Page& page = *this->page();
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) return;
+    if (!surface) {
+        // Without the window's own pixels nothing can be shown: say so rather than stay black.
+        std::fprintf(stderr, "cannot show the page: %s\n", SDL_GetError());
+        throw fw::ProgramEnd{1};
+    }
     const int left = (surface->w - page.device_width()) / 2;
     const int top = (surface->h - page.device_height()) / 2;
     std::array<int, 4> rect = page.take_dirty_rect();

@@ -19,8 +19,9 @@ std::string key_for(int sdl_keycode);
 
 class WindowRuntime : public Runtime {
 public:
-    // Opens the window, maximised. On failure (no display, a missing font) prints one sentence
-    // saying what is missing to stderr and returns null.
+    // Opens the window, maximised. On failure (no display, a missing font or text converter,
+    // no memory for the page) prints one sentence saying what is missing to stderr and
+    // returns null.
     static std::unique_ptr<WindowRuntime> open(const std::string& title);
     ~WindowRuntime() override;
 

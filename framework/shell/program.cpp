@@ -132,11 +132,17 @@ void section_submenu_loop(const Text& page_list, std::span<const Routine> pages)
 namespace {
 
 // Clears the window and shows one line of report at (288, 432), then waits for the window to
-// be closed. Drawn in the font state of the moment the failure happened.
+// be closed. Drawn in the font state of the moment the failure happened. Nothing but the end
+// of the program leaves it: should the drawing fail, the page waits for the close all the same.
 [[noreturn]] void show_failure(const Text& report) {
     rt::Runtime& runtime = rt::runtime();
-    runtime.clear_window();
-    runtime.text(288, 432, report, 1, 1, 13);
+    try {
+        runtime.clear_window();
+        runtime.text(288, 432, report, 1, 1, 13);
+    } catch (const ProgramEnd&) {
+        throw;
+    } catch (...) {
+    }
     runtime.wait_until_closed();
 }
 

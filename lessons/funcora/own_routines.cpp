@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/numbers.h"
 #include "framework/figures/figures.h"
 #include "framework/globals.h"
 #include "framework/text/glyphs.h"
@@ -11,8 +12,8 @@ namespace funcora {
 namespace {
 
 constexpr fw::Num kDefaultSteps = 5000;
-// Pages ask for 50; a count beyond this would only stall the page without showing more.
-constexpr fw::Num kMostSteps = 100000;
+// Pages ask for 50; the framework's counting loops stop after kMaxLoopPasses samples anyway.
+constexpr fw::Num kMostSteps = fw::kMaxLoopPasses - 1;
 
 // Matches whole one-byte characters only: the second bytes of "め" (82 DF) and "む" (82 DE)
 // are the codes of the marks, but such a character is two bytes long and is not taken.

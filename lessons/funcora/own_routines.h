@@ -9,7 +9,7 @@ namespace funcora {
 void draw_glyphs();
 
 // The framework's function-graph drawer with the sample count GGY: GGY > 0 steps (at most
-// 100000), else the framework's 5000; GGY is 0 again after every graph.
+// 9999, the framework's bound on a loop's passes less one), else the framework's 5000; GGY is 0 again after every graph.
 void draw_function_graph();
 
 }  // namespace funcora

@@ -160,6 +160,38 @@ TEST_F(TableCellTest, TwoLineCell) {
     EXPECT_TRUE(fw::A_s.empty());
 }
 
+// Each line of a two-line cell takes the fraction rule on half the height: in a cell 90 high a
+// fraction's pen is 3 px above its half's top (INT((45 - 50) / 2)), the lower half starting
+// 50 px down for a fraction and 44 for plain text; the bar lies 25 below the pen.
+TEST_F(TableCellTest, TwoLineCellPlacesFractionsByTheirOwnRule) {
+    const struct {
+        const char* upper;
+        const char* lower;
+        std::vector<float> bars;
+    } cases[] = {
+        {"ﾀ1/2ﾀ", "ﾀ3/4ﾀ", {100 - 3 + 25, 100 + 50 - 3 + 25}},
+        {"12", "ﾀ3/4ﾀ", {100 + 50 - 3 + 25}},
+        {"ﾀ1/2ﾀ", "", {100 - 3 + 25 + 25}},  // a single line is lowered by 25
+        {"ﾀ1/2ﾀ", "34", {100 - 3 + 25}},
+    };
+    for (const auto& c : cases) {
+        log_.clear();
+        fw::YY_s = c.upper;
+        fw::T_s = c.lower;
+        set_cell({200, 100}, 150, 90, "");
+        fw::draw_two_line_table_cell();
+        std::vector<float> bars;
+        for (const rt::DrawCall& line : lines()) {
+            if (line.y1 < 1000 && line.pen.width == 4) bars.push_back(line.y1);
+        }
+        EXPECT_EQ(bars, c.bars) << testing_support::utf8(c.upper) << " over " << testing_support::utf8(c.lower)
+                                << "\n" << log_dump();
+    }
+    // The last case's plain line under a fraction keeps the plain rule: its top 44 below the
+    // cell's, centred (54 wide in 150).
+    EXPECT_TRUE(is_at(page_text("3").x1, page_text("3").y1, {200 + 48, 144}));
+}
+
 TEST_F(TableCellTest, CellAroundATextRow) {
     set_cell({300, 400}, 180, 50, "12");
     fw::TKAI2 = 13;

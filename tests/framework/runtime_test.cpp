@@ -1,6 +1,10 @@
 // The drawing and input runtime: palette, keys, scripted input, the draw log and what it skips.
 #include <SDL.h>
+#include <cairo.h>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
 
 #include <cmath>
 #include <cstdlib>
@@ -89,6 +93,19 @@ TEST_F(ScriptedRuntime, LogsEveryCallWithItsPenState) {
     EXPECT_EQ(log_[2].h, 3);
 }
 
+// A run of calls that are all skipped still lets the user close the window in the middle of it.
+TEST_F(ScriptedRuntime, SkippedCallsStillLetTheWindowClose) {
+    runtime_.close_window_after(100);
+    int calls = 0;
+    try {
+        for (; calls < 1000; ++calls) runtime_.line(0, 0, std::numeric_limits<float>::infinity(), 0, 0);
+    } catch (const fw::ProgramEnd& end) {
+        EXPECT_EQ(end.status, 0);
+    }
+    EXPECT_EQ(calls, 100);
+    EXPECT_TRUE(log_.empty());
+}
+
 TEST_F(ScriptedRuntime, SkipsCoordinatesThatCannotBeDrawn) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -99,14 +116,6 @@ TEST_F(ScriptedRuntime, SkipsCoordinatesThatCannotBeDrawn) {
     runtime_.line(0, 0, 10, 10, 0);
     EXPECT_EQ(log_.size(), 1u) << log_dump();
 }
-
-TEST(PageCanvas, HugeCoordinatesNeitherCrashNorPaint) {
-    rt::OffscreenRuntime runtime(true);
-    runtime.line(-9e5f, -9e5f, 9e5f, 9e5f, 0);
-    runtime.arc(720, 450, 9e5f, 0, 0, 3.14f, 1);
-    SUCCEED();
-}
-
 
 // Reads one logical pixel of the page as a palette colour's RGB (0 to 255 each).
 std::array<int, 3> rgb_at(rt::Page& page, int x, int y) {
@@ -119,6 +128,94 @@ std::array<int, 3> palette_rgb(int colour) {
     return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
             static_cast<int>(std::lround(c.b * 255))};
 }
+
+// Whether every pixel of the page is still white.
+bool all_white(rt::Page& page) {
+    const unsigned char* pixels = page.pixels();
+    for (int y = 0; y < page.device_height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + y * page.stride());
+        for (int x = 0; x < page.device_width(); ++x) {
+            if ((row[x] & 0xFFFFFF) != 0xFFFFFF) return false;
+        }
+    }
+    return true;
+}
+
+// Calls whose coordinates cannot be drawn are skipped, and figures far off the page paint
+// nothing on it, whatever they would cross if they were drawn.
+TEST(PageCanvas, HugeCoordinatesNeitherCrashNorPaint) {
+    const float inf = std::numeric_limits<float>::infinity();
+    rt::OffscreenRuntime runtime(true);
+    runtime.set_draw_width(5);
+    runtime.line(-1e30f, 450, 1e30f, 450, 0);
+    runtime.line(720, 450, inf, 450, 0);
+    runtime.box(-5e9f, -5e9f, 5e9f, 5e9f, 0);
+    runtime.circle(720, 450, 1e7f, 0, 1, true);
+    runtime.polyline({{0, 0}, {1440, 900}, {-1e12f, 3}}, 0, rt::PolyForm::Filled, 4);
+    runtime.text(720, -1e20f, "x", 1, 1, 0);
+    runtime.line(-9e5f, -9e5f, 9e5f, -8e5f, 0);        // drawable, wholly above the page
+    runtime.arc(720, 450, 9e5f, 0, 0, 3.14f, 1);        // drawable, far round the page
+    runtime.circle(-9e5f, 450, 8e5f, 0, 1, false);      // drawable, ends left of the page
+    EXPECT_TRUE(all_white(*runtime.page()));
+    // The same page paints what does reach it: a line from far off through its middle.
+    runtime.line(-9e5f, 450, 9e5f, 450, 0);
+    EXPECT_FALSE(all_white(*runtime.page()));
+}
+
+// Page images: the bound on their size and the fallback when one cannot be allocated.
+std::vector<std::array<int, 2>> requested_images;
+int failing_above = 0;  // images wider than this fail to allocate
+
+cairo_surface_t* allocate_up_to_limit(int width, int height) {
+    requested_images.push_back({width, height});
+    if (width > failing_above) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, -1, -1);
+    return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+}
+
+class PageImage : public ::testing::Test {
+protected:
+    PageImage() {
+        requested_images.clear();
+        rt::set_image_allocator(allocate_up_to_limit);
+    }
+    ~PageImage() override { rt::set_image_allocator(nullptr); }
+};
+
+TEST_F(PageImage, AWindowTooBigForItsImageGetsThePageAtItsLogicalSize) {
+    failing_above = rt::kPageWidth;
+    rt::Page page(33000.0 / rt::kPageWidth);
+    ASSERT_EQ(requested_images.size(), 2u);
+    EXPECT_EQ(requested_images[0], (std::array<int, 2>{8192, 5120})) << "never above the bound";
+    EXPECT_EQ(requested_images[1], (std::array<int, 2>{1440, 900}));
+    EXPECT_EQ(page.scale(), 1);
+    EXPECT_EQ(page.device_width(), 1440);
+    page.filled_box(10, 10, 20, 20, 4, 4, rt::PenState{});
+    EXPECT_EQ(rgb_at(page, 15, 15), palette_rgb(4)) << "the fallback page paints";
+}
+
+TEST_F(PageImage, NoImageAtAllIsAnErrorThatSaysSo) {
+    failing_above = 0;
+    try {
+        rt::Page page(2.0);
+        FAIL() << "a page without an image";
+    } catch (const rt::PageAllocationError& failure) {
+        EXPECT_NE(std::string(failure.what()).find("1440 x 900"), std::string::npos) << failure.what();
+    }
+}
+
+TEST_F(PageImage, ARescaleWithoutMemoryKeepsThePicture) {
+    failing_above = rt::kPageWidth * 2;
+    rt::Page page(2.0);
+    page.filled_box(10, 10, 20, 20, 4, 4, rt::PenState{});
+    page.rescale(3.0);
+    EXPECT_EQ(page.scale(), 1) << "too big: the logical size";
+    EXPECT_EQ(rgb_at(page, 15, 15), palette_rgb(4));
+    failing_above = 0;
+    page.rescale(2.0);
+    EXPECT_EQ(page.scale(), 1) << "nothing to be had: the page stays";
+    EXPECT_EQ(rgb_at(page, 15, 15), palette_rgb(4));
+}
+
 
 TEST(PageCanvas, FilledCircleTakesItsOwnFillColour) {
     rt::OffscreenRuntime runtime(true);

@@ -137,7 +137,7 @@ TEST_F(FuncoraGraph, SampleCounts) {
         {0, 5001, 5000},
         {-3, 5001, 5000},
         {std::numeric_limits<fw::Num>::quiet_NaN(), 5001, 5000},
-        {std::numeric_limits<fw::Num>::infinity(), 100001, 100000},
+        {std::numeric_limits<fw::Num>::infinity(), 10000, 9999},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("GGY " + std::to_string(c.ggy));

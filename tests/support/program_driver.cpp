@@ -40,10 +40,15 @@ Keys operator+(Keys first, const Keys& second) {
 
 int run_program(const fw::ProgramSetup& setup, fw::Routine reset_own_globals,
                 rt::OffscreenRuntime& runtime, rt::DrawLog& log, const Keys& keys) {
+    runtime.attach_log(&log);
+    return run_program(setup, reset_own_globals, runtime, keys);
+}
+
+int run_program(const fw::ProgramSetup& setup, fw::Routine reset_own_globals,
+                rt::OffscreenRuntime& runtime, const Keys& keys) {
     fw::reset_shell_globals();
     fw::reset_figure_globals();
     if (reset_own_globals) reset_own_globals();
-    runtime.attach_log(&log);
     runtime.add_keys(keys);
     rt::install_runtime(&runtime);
     const int status = fw::run_lesson(setup);

@@ -34,6 +34,10 @@ Keys operator+(Keys first, const Keys& second);
 // globals what it left.
 int run_program(const fw::ProgramSetup& setup, fw::Routine reset_own_globals,
                 rt::OffscreenRuntime& runtime, rt::DrawLog& log, const Keys& keys);
+// The same with whatever log the runtime has attached (none: nothing is recorded), for long
+// runs whose calls need not be kept.
+int run_program(const fw::ProgramSetup& setup, fw::Routine reset_own_globals,
+                rt::OffscreenRuntime& runtime, const Keys& keys);
 
 // --- Texts in the log ----------------------------------------------------------------------
 using TextRoutine = void (*)();  // fw::draw_text or fw::draw_plain_text
