@@ -3,18 +3,12 @@
 #include "framework/figures/figure_globals.h"
 #include "framework/figures/figures.h"
 #include "framework/shell/key_waits.h"
-#include "framework/text/plain_text.h"
+#include "framework/text/number_texts.h"
 #include "lessons/recipra/recipra_globals.h"
 
 namespace recipra {
 
 using namespace fw;
-
-Text shown_number(Num value) {
-    A_s = number_text(value);
-    strip_spaces();
-    return A_s;
-}
 
 void constant_definition(Num gap) {
     new_row(0, gap, "② ");
@@ -29,7 +23,7 @@ void constant_definition(Num gap) {
 
 Text inverse_value_text(Num a, Num x) {
     if (x == 0) return "*";
-    return shown_number(divide(a, x));
+    return printable_number(divide(a, x));
 }
 
 void draw_square_axes(Num left, Num top, Num extent, Num unit, Num grid) {

@@ -16,9 +16,6 @@ using fw::set_grid_point;
 using fw::table_cell;
 using fw::table_cell_at;
 
-// A number as a page shows it: its text without the leading blank.
-Text shown_number(Num value);
-
 // Definition ② of inverse proportion on a new row `gap` below: "the a of y=a/x is called the
 // constant of proportionality", revealed in two steps.
 void constant_definition(Num gap);

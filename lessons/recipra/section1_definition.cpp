@@ -7,6 +7,7 @@
 #include "framework/figures/figures.h"
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
+#include "framework/text/number_texts.h"
 #include "framework/shell/program.h"
 #include "lessons/recipra/page_parts.h"
 #include "lessons/recipra/recipra_globals.h"
@@ -46,7 +47,7 @@ void set_table_anchors() {
 
 // The y cell of column x: empty, or holding 6/x in colour 5.
 void y6_value_cell(Num x, bool with_value) {
-    table_cell(GX3(12) + 70 * (x - 1), GY3(12), 70, 3, 13, 5, with_value ? shown_number(6 / x) : Text());
+    table_cell(GX3(12) + 70 * (x - 1), GY3(12), 70, 3, 13, 5, with_value ? printable_number(6 / x) : Text());
 }
 
 // Both rows: the x row with x = 1 to 6 and the y row, its values shown or left empty.
@@ -55,7 +56,7 @@ void draw_y6_table(bool with_values) {
     YI1 = DSM1;
     B2 = DSM2;
     counted_loop(A1, 1, 6,
-                 [] { table_cell(GY5(12) + 70 * (A1 - 1), t0014(11), 70, 3, 15, 0, shown_number(A1)); });
+                 [] { table_cell(GY5(12) + 70 * (A1 - 1), t0014(11), 70, 3, 15, 0, printable_number(A1)); });
     table_cell(GY5(11), t0014(12), 60, 3, 13, 0, "y");
     YI1 = DSM1;
     B2 = DSM2;

@@ -44,7 +44,7 @@ void draw_negative_table_row(const ColumnWidths& widths, Num top, const Text& he
     table_cell_at(GY5(11), top, 54, 0, header);
     table_cell_at(GX3(1), top, 54, 0, "…");
     counted_loop(A1, -6, 6, [&] {
-        table_cell_at(GX3(1), top, column_width(widths, A1), 0, with_x ? shown_number(A1) : Text());
+        table_cell_at(GX3(1), top, column_width(widths, A1), 0, with_x ? printable_number(A1) : Text());
     });
     table_cell_at(GX3(1), top, 54, 0, "…");
 }
@@ -86,7 +86,7 @@ void substitute_first_values(const ColumnWidths& widths, const Text& formula_hea
     GX3(1) = GY5(12);
     bool row_has_room = true;
     for (const auto& [x, value] : values) {
-        const Text formula = formula_head + shown_number(x) + "ﾀ=";
+        const Text formula = formula_head + printable_number(x) + "ﾀ=";
         if (row_has_room) {
             same_row(0, formula, 60);
         } else {
@@ -136,9 +136,9 @@ Num fifteen_minus_3x(Num x) { return 15 - 3 * x; }
 // A table for x = 1 to 4 with its header cells at `left`, the y row filled by `y_of`.
 void draw_comparison_table(Num left, Num (*y_of)(Num)) {
     table_cell_at(left, t0014(11), 54, 0, "x");
-    counted_loop(A1, 1, 4, [&] { table_cell_at(GX3(1), t0014(11), 90, 0, shown_number(A1)); });
+    counted_loop(A1, 1, 4, [&] { table_cell_at(GX3(1), t0014(11), 90, 0, printable_number(A1)); });
     table_cell_at(left, t0014(12), 54, 0, "y");
-    counted_loop(A1, 1, 4, [&] { table_cell_at(GX3(1), t0014(12), 90, 0, shown_number(y_of(A1))); });
+    counted_loop(A1, 1, 4, [&] { table_cell_at(GX3(1), t0014(12), 90, 0, printable_number(y_of(A1))); });
 }
 
 // --- The drill that finds the constant from one pair ---------------------------------------

@@ -45,7 +45,7 @@ Text twelve_over_x(Num x) {
 
 // Both rows of y = 12/x for x from `first` to `last`; the row layout continues after the y row.
 void draw_twelve_over_x_table(Num first, Num last, Num closing) {
-    draw_table_row(t0014(11), "x", first, last, closing, shown_number);
+    draw_table_row(t0014(11), "x", first, last, closing, printable_number);
     draw_table_row(t0014(12), "y", first, last, closing, twelve_over_x);
     YI1 = DSM1;
     B2 = DSM2;

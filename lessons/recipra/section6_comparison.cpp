@@ -3,6 +3,7 @@
 #include "framework/figures/figure_globals.h"
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
+#include "framework/text/number_texts.h"
 #include "framework/shell/program.h"
 #include "lessons/recipra/page_parts.h"
 #include "lessons/recipra/recipra_globals.h"
@@ -27,7 +28,7 @@ void draw_compare_row(Num top, const Text& header, Text (*value)(Num)) {
     compare_cell(DSM1, top, "…");
 }
 
-Text twice_x(Num x) { return shown_number(2 * x); }
+Text twice_x(Num x) { return printable_number(2 * x); }
 Text six_over_x(Num x) { return inverse_value_text(6, x); }
 
 // A new row of the right-hand column, indented by 44.
@@ -56,12 +57,12 @@ void compare_tables_formulas_page() {
     put_text(7, B1, B2, "課1 ");
     B2 = 100;
     put_label(0, B1, B2, "①比例");
-    draw_compare_row(150, "x", shown_number);
+    draw_compare_row(150, "x", printable_number);
     GY5(1) = DSM1;
     draw_compare_row(200, "y", twice_x);
     B2 = DSM2;
     new_row(0, 70, "②反比例");
-    draw_compare_row(320, "x", shown_number);
+    draw_compare_row(320, "x", printable_number);
     draw_compare_row(370, "y", six_over_x);
     B1 = GY5(1) + 44;
     B2 = 30;
