@@ -39,6 +39,46 @@ void set_grid_point(Num i, Num gx, Num gy) {
     t0014(i) = t0001 - CCC2 * gy;
 }
 
+void draw_page_axes(Num left, Num top, Num x_from, Num x_to, Num y_from, Num y_to, Num cell, Num grid,
+                    Num numbers) {
+    A41 = left;
+    I_axes = top;
+    JJ = x_from;
+    YI2 = x_to;
+    B4 = y_from;
+    X_axes = y_to;
+    CCC2 = cell;
+    NO = grid;
+    N = numbers;
+    draw_axes();
+}
+
+void draw_square_axes(Num left, Num top, Num extent, Num unit, Num grid) {
+    draw_page_axes(left, top, -extent, extent, -extent, extent, unit, grid);
+}
+
+void draw_point(Num x, Num y, Num radius, Num colour, const Text& label, Num dx, Num dy) {
+    KAKUDAI = x;
+    N2 = y;
+    GX1 = radius;
+    TKAI2 = colour;
+    ZX1_s = label;
+    JYOU = dx;
+    AINP_label = dy;
+    plot_point();
+}
+
+void draw_graph(Num kind, Num c, Num term, Num colour, const Text& label, Num dx, Num dy) {
+    Y_graph = kind;
+    C = c;
+    YOKO = term;
+    TKAI2 = colour;
+    ZX1_s = label;
+    JYOU = dx;
+    AINP_label = dy;
+    draw_function_graph();
+}
+
 void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge, const Text& label) {
     P2 = x1;
     IB8 = y1;

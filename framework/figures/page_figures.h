@@ -1,7 +1,7 @@
 #pragma once
 // The figure calls that lesson pages make again and again, each with its parameters as
-// arguments: a table cell, a page grid with its points, a dotted dimension mark, and the
-// parallelogram figure that two lessons share.
+// arguments: a table cell, a page grid with its points, coordinate axes with their points and
+// graphs, a dotted dimension mark, and the parallelogram figure that two lessons share.
 #include "framework/globals.h"
 
 namespace fw {
@@ -20,6 +20,24 @@ void draw_page_grid(Num left, Num top, Num columns, Num rows, Num cell, Num colo
 // Figure point i at grid units (gx, gy) of the grid last drawn, stored in pixels. A page
 // converts only the points it sets, so what other pages left in the arrays never moves.
 void set_grid_point(Num i, Num gx, Num gy);
+
+// Coordinate axes whose area has its top-left at (left, top): x from x_from to x_to and y from
+// y_from to y_to in units of `cell` px, steps of one unit. `grid` 0 draws the two axes alone,
+// any other value also a grid with its scale numbers; `numbers` -1 leaves the scale numbers
+// out. Leaves the origin and the frame for draw_point and draw_graph.
+void draw_page_axes(Num left, Num top, Num x_from, Num x_to, Num y_from, Num y_to, Num cell, Num grid,
+                    Num numbers = 0);
+
+// The same axes with both ranges from -extent to extent units.
+void draw_square_axes(Num left, Num top, Num extent, Num unit, Num grid);
+
+// A point at (x, y) units on the axes last drawn: a circle of `radius` px in `colour`, with
+// `label` 20 left of and 40 above it, moved by (dx, dy).
+void draw_point(Num x, Num y, Num radius, Num colour, const Text& label = {}, Num dx = 0, Num dy = 0);
+
+// A graph on the axes last drawn by the installed drawer: kind 1 is y = c/x, kind 3
+// y = c·x + term; in `colour`, with `label` hung from its last dot moved by (dx, dy).
+void draw_graph(Num kind, Num c, Num term, Num colour, const Text& label = {}, Num dx = 0, Num dy = 0);
 
 // A dotted dimension mark from (x1, y1) to (x2, y2) on the given side, dots and label in one
 // colour, over the whole half-ellipse.

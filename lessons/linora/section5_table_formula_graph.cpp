@@ -168,7 +168,7 @@ void constant_in_formula() {
 // entries 1 to 3.
 void draw_y_minus3x_graph() {
     rt::runtime().set_draw_width(5);
-    show_axes(B1, B2 + 50, -4, 4, -6, 6, 40, 0, 1);
+    draw_page_axes(B1, B2 + 50, -4, 4, -6, 6, 40, 0, 1);
     show_line(-3, 3);
     GY5(1) = TATE + CCC2;
     t0014(1) = t0001;
@@ -272,7 +272,7 @@ void find_constant_from_point() {
     new_row(0, 60, "グラフは");
     same_row(3, "点A(" + A1_s(2) + "," + A1_s(1) + ")");
     same_row(0, "を通るから");
-    show_point(T(2), T(1), 8, 5, "A", 10, -30);
+    draw_point(T(2), T(1), 8, 5, "A", 10, -30);
     wait_key();
     new_row(0, 60, "y=axに");
     same_row(3, "x=" + A1_s(2) + ",y=" + A1_s(1));
@@ -297,7 +297,7 @@ void graph_formula_example() {
     B2 = 90;
     GY5(31) = 40;
     white_box(GY5(31), t0014(31), 2000, 1800);
-    show_axes(724, 90, -10, 10, -10, 10, 25, 10, 1);
+    draw_page_axes(724, 90, -10, 10, -10, 10, 25, 10, 1);
     show_line(T(1) / T(2), 3);
     wait_key();
     find_constant_from_point();

@@ -26,38 +26,4 @@ Text inverse_value_text(Num a, Num x) {
     return printable_number(divide(a, x));
 }
 
-void draw_square_axes(Num left, Num top, Num extent, Num unit, Num grid) {
-    A41 = left;
-    I_axes = top;
-    JJ = -extent;
-    YI2 = extent;
-    B4 = -extent;
-    X_axes = extent;
-    CCC2 = unit;
-    NO = grid;
-    draw_axes();
-}
-
-void draw_graph(Num kind, Num c, Num term, Num colour, const Text& label, Num dx, Num dy) {
-    Y_graph = kind;
-    C = c;
-    YOKO = term;
-    TKAI2 = colour;
-    ZX1_s = label;
-    JYOU = dx;
-    AINP_label = dy;
-    draw_function_graph();
-}
-
-void draw_point(Num x, Num y, Num radius, Num colour, const Text& label, Num dx, Num dy) {
-    KAKUDAI = x;
-    N2 = y;
-    GX1 = radius;
-    TKAI2 = colour;
-    ZX1_s = label;
-    JYOU = dx;
-    AINP_label = dy;
-    plot_point();
-}
-
 }  // namespace recipra
