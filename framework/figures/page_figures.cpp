@@ -39,6 +39,18 @@ void set_grid_point(Num i, Num gx, Num gy) {
     t0014(i) = t0001 - CCC2 * gy;
 }
 
+void outline_figure_points(Num first, Num count) {
+    for (Num i = 1; i <= count; ++i) {
+        R1A(1, i) = GY5(first + i - 1);
+        R1A(2, i) = t0014(first + i - 1);
+    }
+    HABA = count;
+    XW = 5;
+    NO = 0;
+    ZX1_s.clear();
+    draw_polygon();
+}
+
 void draw_page_axes(Num left, Num top, Num x_from, Num x_to, Num y_from, Num y_to, Num cell, Num grid,
                     Num numbers) {
     A41 = left;

@@ -21,6 +21,10 @@ void draw_page_grid(Num left, Num top, Num columns, Num rows, Num cell, Num colo
 // converts only the points it sets, so what other pages left in the arrays never moves.
 void set_grid_point(Num i, Num gx, Num gy);
 
+// The closed outline in colour 0, width 5, through figure points first to first + count - 1,
+// without vertex labels.
+void outline_figure_points(Num first, Num count);
+
 // Coordinate axes whose area has its top-left at (left, top): x from x_from to x_to and y from
 // y_from to y_to in units of `cell` px, steps of one unit. `grid` 0 draws the two axes alone,
 // any other value also a grid with its scale numbers; `numbers` -1 leaves the scale numbers

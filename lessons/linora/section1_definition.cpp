@@ -258,7 +258,7 @@ void draw_area_rectangle() {
     set_grid_point(7, 4, 0);
     set_grid_point(8, 4, 2);
     rt::runtime().set_draw_width(5);
-    outline_points(5, 4);
+    outline_figure_points(5, 4);
     dimension_mark(GY5(5), t0014(5), GY5(8), t0014(8), 3, -1, 5, 20, "xcm");
     dimension_mark(GY5(5), t0014(5), GY5(6), t0014(6), 3, 1, 10, 20, "4cm");
     put_label(3, GY5(5) + 60, t0014(5) + 30, "ycm^2");
@@ -296,7 +296,7 @@ void draw_area_triangle() {
     set_grid_point(4, 1, 0);
     rt::runtime().set_draw_width(5);
     dimension_mark(GY5(1), t0014(1), GY5(4), t0014(4), 3, -1, 1, 0, "xcm");
-    outline_points(1, 3);
+    outline_figure_points(1, 3);
     dimension_mark(GY5(2), t0014(2), GY5(3), t0014(3), 3, 1, 10, 20, "8cm");
     put_label(3, GY5(1) + CCC2, t0014(1), "ycm^2");
 }

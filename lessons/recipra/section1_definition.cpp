@@ -18,22 +18,6 @@ using namespace fw;
 
 namespace {
 
-// --- Shared by several pages ---------------------------------------------------------------
-
-// The closed black outline through figure points 1 to `corners`, at width 5.
-void outline_points(Num corners) {
-    for (Num i = 1; i <= corners; ++i) {
-        R1A(1, i) = GY5(i);
-        R1A(2, i) = t0014(i);
-    }
-    HABA = corners;
-    XW = 5;
-    NO = 0;
-    SIZE1 = 10;
-    ZX1_s.clear();
-    draw_polygon();
-}
-
 // --- The value table of y = 6/x for x = 1 to 6 ---------------------------------------------
 // The page sets the header's left x in GY5(11) and the x row's top in t0014(11); the rest of
 // the anchors follow from them.
@@ -100,7 +84,7 @@ void clear_right_part() { rt::runtime().filled_box(640, 0, 640 + 1600, 1800, 15,
 void draw_area18_rectangle() {
     rt::runtime().set_draw_width(5);
     rt::runtime().filled_box(GY0, XI0, GY1, XI1, 15, 15);
-    outline_points(4);
+    outline_figure_points(1, 4);
     dimension_mark(GY5(1), t0014(1), GY5(4), t0014(4), 3, -1, 10, -15, "xcm");
     dimension_mark(GY5(1), t0014(1), GY5(2), t0014(2), 3, 1, 10, -15, "ycm");
     put_label(7, (GY5(1) + GY5(4)) / 2 - 40.5f, (t0014(1) + t0014(2)) / 2 - 25, "18cm^2");
@@ -142,7 +126,7 @@ void draw_area18_triangle() {
     set_grid_point(4, 1, 0);
     rt::runtime().set_draw_width(5);
     dimension_mark(GY5(1), t0014(1), GY5(4), t0014(4), 3, -1, 1, 0, "ycm");
-    outline_points(3);
+    outline_figure_points(1, 3);
     dimension_mark(GY5(2), t0014(2), GY5(3), t0014(3), 3, 1, 10, 20, "xcm");
     put_label(3, GY5(1) + CCC2, t0014(1), "18cm^2");
 }
