@@ -5,6 +5,7 @@
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
 #include "framework/shell/program.h"
+#include "framework/shell/worked_answers.h"
 #include "framework/text/number_texts.h"
 #include "lessons/linora/incense_figure.h"
 #include "lessons/linora/linora_globals.h"
@@ -190,15 +191,7 @@ void definition_page() {
     put_text(7, B1, B2, "y=3x");
     draw_y3x_table();
     wait_key();
-    new_row(0, 70, "① xの値が2倍,3倍,…となると、");
-    same_row(3, "yの値は ");
-    wait_key();
-    same_row(3, "2倍,3倍,…となる");
-    wait_key();
-    new_row(0, 70, "② x≠0のとき、ﾀy/xﾀの値は？");
-    wait_key();
-    same_row(5, "どこも 3");
-    wait_key();
+    read_table_properties("2倍,3倍,…となる", "② x≠0のとき、ﾀy/xﾀの値は？", "どこも 3");
     new_row(5, 70, "<比例の関係とその性質>");
     wait_key();
     proportion_definition_row(50);
@@ -215,38 +208,13 @@ void definition_page() {
 
 // --- Question 1: which formulas are proportions --------------------------------------------
 
-struct FormulaJudgement {
-    const char* label;
-    bool proportional;
-    const char* constant;
-};
-
-// One formula judged on a new row: its label, a key, its mark, and for a proportion its
-// constant; `last` leaves out the key after the mark of the last formula.
-void judge_formula(const FormulaJudgement& formula, bool last) {
-    new_row(0, 70, formula.label);
-    wait_key();
-    same_row(5, formula.proportional ? "○" : "×");
-    if (formula.proportional) same_row(0, "　比例定数は、");
-    if (last) return;
-    wait_key();
-    if (!formula.proportional) return;
-    same_row(5, formula.constant);
-    wait_key();
-}
-
 void formula_choice_page() {
-    start_page(1760, 1800);
-    put_text(3, B1, B2, "Q1 yがxに比例するのはどれですか。比例定数も答えなさい。");
-    new_row(0, 70, "①y=5x ,②y=ﾀ3/xﾀ ,③ﾀy/xﾀ=2 ,④y=ﾀx/2ﾀ ,⑤y=3x^2");
-    wait_key();
-    new_row(7, 70, "<考え方>");
-    put_text(3, B1 + 80, B2 + 50, "y=ax か　ﾀy/xﾀ=a の形をしていればよい。");
-    wait_key();
-    static constexpr FormulaJudgement formulas[] = {
-        {"①　", true, "5"}, {"②　", false, ""}, {"③　", true, "2"}, {"④　", true, "ﾀ1/2ﾀ"}, {"⑤　", false, ""},
+    static constexpr FormulaVerdict verdicts[] = {
+        {"①　", "○", "5"}, {"②　", "×", ""}, {"③　", "○", "2"}, {"④　", "○", "ﾀ1/2ﾀ"}, {"⑤　", "×", ""},
     };
-    for (const FormulaJudgement& formula : formulas) judge_formula(formula, &formula == &formulas[4]);
+    formula_verdicts_page("Q1 yがxに比例するのはどれですか。比例定数も答えなさい。",
+                          "①y=5x ,②y=ﾀ3/xﾀ ,③ﾀy/xﾀ=2 ,④y=ﾀx/2ﾀ ,⑤y=3x^2",
+                          "y=ax か　ﾀy/xﾀ=a の形をしていればよい。", verdicts);
 }
 
 // --- Question 2: the area of a 4 cm high rectangle -----------------------------------------

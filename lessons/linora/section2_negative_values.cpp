@@ -5,6 +5,7 @@
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
 #include "framework/shell/program.h"
+#include "framework/shell/worked_answers.h"
 #include "framework/text/formula_text.h"
 #include "framework/text/number_texts.h"
 #include "lessons/linora/linora_globals.h"
@@ -203,32 +204,18 @@ void four_value_row(Num left, Num top, const Text& header, std::initializer_list
 }
 
 void which_is_proportional_page() {
-    start_page(1760, 1800);
-    put_text(3, B1, B2, "どちらが比例の関係？ 理由は？");
-    put_text(3, B1, B2 + 60, "(ア)");
-    GY5(11) = YI1 + 10;
-    GY5(12) = GY5(11) + 54;
-    t0014(11) = B2;
-    t0014(12) = t0014(11) + 50;
-    t0014(13) = t0014(12) + 70;
-    put_text(3, GY5(12) + 360 + 30, B2, "(イ)");
-    GY5(13) = YI1 + 10;
+    start_two_tables_page("どちらが比例の関係？ 理由は？", "(ア)", "(イ)");
     four_value_row(GY5(11), t0014(11), "x", {1, 2, 3, 4});
     four_value_row(GY5(11), t0014(12), "y", {-8, -6, -4, -2});
     four_value_row(GY5(13), t0014(11), "x", {-4, -3, -2, -1});
     four_value_row(GY5(13), t0014(12), "y", {12, 9, 6, 3});
     wait_key();
-    put_text(0, B1, t0014(13), "比例の関係は ");
-    same_row(5, "(イ)");
-    wait_key();
-    new_row(0, 60, "理由は ");
-    wait_key();
-    new_row(3, 60, "① y=-3x");
-    same_row(3, " だから");
-    wait_key();
-    new_row(3, 60, "② xの値が2倍,3倍,4倍 になると yの値も2倍,3倍,4倍 になるから");
-    wait_key();
-    new_row(3, 70, "③ ﾀy/xﾀ=-3 となるから");
+    explain_table_choice({.conclusion = "比例の関係は ",
+                          .answer = "(イ)",
+                          .formula = "① y=-3x",
+                          .ratio_reason = "② xの値が2倍,3倍,4倍 になると yの値も2倍,3倍,4倍 になるから",
+                          .constant_reason = "③ ﾀy/xﾀ=-3 となるから",
+                          .constant_reason_gap = 70});
 }
 
 // --- Example 1 of finding the constant: a random drill -------------------------------------

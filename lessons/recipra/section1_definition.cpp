@@ -1,7 +1,6 @@
 // Section 1 of the inverse-proportion lesson: the definition from rectangles of a fixed area,
 // the properties, the first questions and the answers of exercise 1.
 #include <algorithm>
-#include <array>
 
 #include "framework/figures/figure_globals.h"
 #include "framework/figures/figures.h"
@@ -9,6 +8,7 @@
 #include "framework/shell/key_waits.h"
 #include "framework/text/number_texts.h"
 #include "framework/shell/program.h"
+#include "framework/shell/worked_answers.h"
 #include "lessons/recipra/page_parts.h"
 #include "lessons/recipra/recipra_globals.h"
 #include "lessons/recipra/sections.h"
@@ -202,15 +202,7 @@ void inverse_properties_page() {
     draw_y6_table(true);
     wait_key();
 
-    new_row(0, 70, "① xの値が2倍,3倍,…となると、");
-    same_row(3, "yの値は ");
-    wait_key();
-    same_row(3, "ﾀ1/2ﾀ倍,ﾀ1/3ﾀ倍,…となる");
-    wait_key();
-    new_row(0, 70, "② x*yの値は？");
-    wait_key();
-    same_row(5, "どこも 6");
-    wait_key();
+    read_table_properties("ﾀ1/2ﾀ倍,ﾀ1/3ﾀ倍,…となる", "② x*yの値は？", "どこも 6");
     new_row(5, 70, "<反比例の関係とその性質>");
     wait_key();
     new_row(0, 60, "① yがxの関数で、");
@@ -237,36 +229,12 @@ void inverse_properties_page() {
 
 // Q1: which of five formulas are inverse proportions, and their constants
 void which_formula_quiz_page() {
-    struct Answer {
-        const char* label;
-        const char* mark;
-        const char* constant;  // empty when the formula is not an inverse proportion
+    static constexpr FormulaVerdict verdicts[] = {
+        {"①　", "×", ""}, {"②　", "○", "3"}, {"③　", "×", ""}, {"④　", "○", "12"}, {"⑤　", "×", ""},
     };
-    static const std::array<Answer, 5> answers{{
-        {"①　", "×", ""},
-        {"②　", "○", "3"},
-        {"③　", "×", ""},
-        {"④　", "○", "12"},
-        {"⑤　", "×", ""},
-    }};
-
-    start_page(1760, 1800);
-    put_text(3, B1, B2, "Q1 yがxに反比例するのはどれですか。比例定数も答えなさい。");
-    new_row(0, 70, "①y=5x ,②y=ﾀ3/xﾀ ,③ﾀy/xﾀ=2 ,④xy=12 ,⑤y=3x^2");
-    wait_key();
-    new_row(7, 70, "<考え方>");
-    put_text(3, B1 + 80, B2 + 50, "y=ﾀa/xﾀ か　xy=a の形をしていればよい。");
-    for (const Answer& answer : answers) {
-        wait_key();
-        new_row(0, 70, answer.label);
-        wait_key();
-        same_row(5, answer.mark);
-        if (*answer.constant != '\0') {
-            same_row(0, "　比例定数は、");
-            wait_key();
-            same_row(5, answer.constant);
-        }
-    }
+    formula_verdicts_page("Q1 yがxに反比例するのはどれですか。比例定数も答えなさい。",
+                          "①y=5x ,②y=ﾀ3/xﾀ ,③ﾀy/xﾀ=2 ,④xy=12 ,⑤y=3x^2",
+                          "y=ﾀa/xﾀ か　xy=a の形をしていればよい。", verdicts);
 }
 
 // Q2: the rectangle of area 18 cm², resized with the arrow keys

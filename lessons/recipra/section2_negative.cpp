@@ -9,6 +9,7 @@
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
 #include "framework/shell/program.h"
+#include "framework/shell/worked_answers.h"
 #include "framework/text/formula_text.h"
 #include "framework/text/number_texts.h"
 #include "lessons/recipra/page_parts.h"
@@ -315,30 +316,17 @@ void properties_summary_page() {
 
 // Let's explain: which of two tables is an inverse proportion, and why.
 void which_table_explain_page() {
-    start_page(1760, 1800);
-    put_text(3, B1, B2, "どちらが反比例の関係？ 理由は？");
-    new_row(3, 60, "(1)");
-    GY5(11) = YI1 + 10;
-    GY5(12) = GY5(11) + 54;
-    t0014(11) = B2;
-    t0014(12) = t0014(11) + 50;
-    t0014(13) = t0014(12) + 70;
-    put_text(3, GY5(12) + 360 + 30, B2, "(2)");
-    GY5(13) = YI1 + 10;
+    start_two_tables_page("どちらが反比例の関係？ 理由は？", "(1)", "(2)");
     draw_comparison_table(GY5(11), reciprocal_of_minus_12);
     draw_comparison_table(GY5(13), fifteen_minus_3x);
     wait_key();
-    put_text(0, B1, t0014(13), "反比例の関係は ");
-    same_row(5, "(1)");
-    wait_key();
-    new_row(0, 60, "理由は ");
-    wait_key();
-    new_row(3, 60, "① y=-ﾀ12/xﾀ");
-    same_row(3, " だから");
-    wait_key();
-    new_row(3, 60, "② xの値が2倍,3倍,4倍 になると yの値はﾀ1/2ﾀ倍,ﾀ1/3ﾀ倍,ﾀ1/4ﾀ倍 になるから");
-    wait_key();
-    new_row(3, 60, "③ xy=-12 となるから");
+    explain_table_choice(
+        {.conclusion = "反比例の関係は ",
+         .answer = "(1)",
+         .formula = "① y=-ﾀ12/xﾀ",
+         .ratio_reason = "② xの値が2倍,3倍,4倍 になると yの値はﾀ1/2ﾀ倍,ﾀ1/3ﾀ倍,ﾀ1/4ﾀ倍 になるから",
+         .constant_reason = "③ xy=-12 となるから",
+         .constant_reason_gap = 60});
 }
 
 // Worked example 1: the constant from one pair, by substitution and then as the product xy,
