@@ -146,4 +146,18 @@ void draw_parallelogram_figure(const Text& height_label, const Text& area_label)
     put_label(7, GY5(6), t0014(6), area_label);
 }
 
+void draw_triangle_area_figure(const Text& height_label, const Text& base_label, const Text& area_label) {
+    draw_page_grid(800, 150, 5, 3, 60, 15);
+    // The apex at (1, 3), the base from (0, 0) to (4, 0), the foot of the height at (1, 0).
+    set_grid_point(1, 1, 3);
+    set_grid_point(2, 0, 0);
+    set_grid_point(3, 4, 0);
+    set_grid_point(4, 1, 0);
+    rt::runtime().set_draw_width(5);
+    dimension_mark(GY5(1), t0014(1), GY5(4), t0014(4), 3, -1, 1, 0, height_label);
+    outline_figure_points(1, 3);
+    dimension_mark(GY5(2), t0014(2), GY5(3), t0014(3), 3, 1, 10, 20, base_label);
+    put_label(3, GY5(1) + CCC2, t0014(1), area_label);
+}
+
 }  // namespace fw

@@ -54,4 +54,11 @@ void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num do
 // pixels and converts no other point, so what earlier pages left never reaches the figure.
 void draw_parallelogram_figure(const Text& height_label, const Text& area_label);
 
+// The triangle of the first exercise's answers at the top right of the page (base 4 grid units
+// of 60 px, height 3, its apex above the point 1 unit from the left end): the dotted height
+// marked `height_label`, the outline, the base marked `base_label`, `area_label` right of the
+// apex. Sets figure points 1 to 4 and converts no other point, so what earlier pages left
+// never reaches the figure.
+void draw_triangle_area_figure(const Text& height_label, const Text& base_label, const Text& area_label);
+
 }  // namespace fw

@@ -254,21 +254,6 @@ void rectangle_area_page() {
 
 // --- Exercise 1: the answers -----------------------------------------------------------------
 
-// The triangle of base 8 cm and height x cm. Only the four points it sets are converted, so
-// what other pages left in the point arrays never reaches this figure.
-void draw_area_triangle() {
-    draw_page_grid(800, 150, 5, 3, 60, 15);
-    set_grid_point(1, 1, 3);
-    set_grid_point(2, 0, 0);
-    set_grid_point(3, 4, 0);
-    set_grid_point(4, 1, 0);
-    rt::runtime().set_draw_width(5);
-    dimension_mark(GY5(1), t0014(1), GY5(4), t0014(4), 3, -1, 1, 0, "xcm");
-    outline_figure_points(1, 3);
-    dimension_mark(GY5(2), t0014(2), GY5(3), t0014(3), 3, 1, 10, 20, "8cm");
-    put_label(3, GY5(1) + CCC2, t0014(1), "ycm^2");
-}
-
 void area_answers_page() {
     start_page(1760, 1800);
     put_text(3, B1, B2, "問1 解答");
@@ -279,7 +264,7 @@ void area_answers_page() {
     put_text(0, B1 + 81, B2 + 50, "　比例定数は、");
     same_row(5, "120");
     wait_key();
-    draw_area_triangle();
+    draw_triangle_area_figure("xcm", "8cm", "ycm^2");
     wait_key();
     new_row(0, 80, "(2) y=8*x*ﾀ1/2ﾀ");
     put_text(3, B1 + 81, B2 + 70, " y=4x だから");

@@ -15,6 +15,8 @@ using fw::draw_page_grid;
 using fw::draw_parallelogram_figure;
 using fw::draw_point;
 using fw::draw_square_axes;
+using fw::draw_triangle_area_figure;
+using fw::outline_figure_points;
 using fw::set_grid_point;
 using fw::table_cell;
 using fw::table_cell_at;

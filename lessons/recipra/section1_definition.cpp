@@ -117,20 +117,6 @@ void inverse_conclusion(const Text& constant) {
     same_row(5, constant);
 }
 
-// The triangle of area 18 cm² with its dotted height and base, drawn from its own four points.
-void draw_area18_triangle() {
-    draw_page_grid(800, 150, 5, 3, 60, 15);
-    set_grid_point(1, 1, 3);
-    set_grid_point(2, 0, 0);
-    set_grid_point(3, 4, 0);
-    set_grid_point(4, 1, 0);
-    rt::runtime().set_draw_width(5);
-    dimension_mark(GY5(1), t0014(1), GY5(4), t0014(4), 3, -1, 1, 0, "ycm");
-    outline_figure_points(1, 3);
-    dimension_mark(GY5(2), t0014(2), GY5(3), t0014(3), 3, 1, 10, 20, "xcm");
-    put_label(3, GY5(1) + CCC2, t0014(1), "18cm^2");
-}
-
 // --- The pages, in menu order --------------------------------------------------------------
 
 // P128: rectangles of area 6 cm², the table of y = 6/x and the definition of inverse proportion
@@ -278,7 +264,7 @@ void exercise1_answers_page() {
     same_row(3, "y=ﾀ50/xﾀ だから");
     inverse_conclusion("50");
     wait_key();
-    draw_area18_triangle();
+    draw_triangle_area_figure("ycm", "xcm", "18cm^2");
     wait_key();
     new_row(0, 80, "(2) x*y*ﾀ1/2ﾀ=18  xy=36");
     put_text(3, B1 + 81, B2 + 70, " y=ﾀ36/xﾀ だから");
