@@ -4,6 +4,7 @@
 #include "framework/figures/figures.h"
 #include "framework/runtime/runtime.h"
 #include "framework/shell/page_rows.h"
+#include "framework/text/number_texts.h"
 
 namespace fw {
 
@@ -22,6 +23,11 @@ void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const
 void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text) {
     table_cell(x, y, width, 0, 15, colour, text);
     GX3(1) = DSM1;
+}
+
+void value_table_row(Num left, Num top, const Text& header, std::initializer_list<Num> values) {
+    table_cell_at(left, top, 54, 0, header);
+    for (Num value : values) table_cell_at(GX3(1), top, 90, 0, printable_number(value));
 }
 
 void draw_page_grid(Num left, Num top, Num columns, Num rows, Num cell, Num colour) {

@@ -2,6 +2,8 @@
 // The figure calls that lesson pages make again and again, each with its parameters as
 // arguments: a table cell, a page grid with its points, coordinate axes with their points and
 // graphs, a dotted dimension mark, and the parallelogram figure that two lessons share.
+#include <initializer_list>
+
 #include "framework/globals.h"
 
 namespace fw {
@@ -12,6 +14,10 @@ void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const
 
 // The same cell, after which the running column position GX3(1) moves on to the next cell.
 void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text);
+
+// A row of a small value table from (left, top): the header in a cell 54 wide, then a cell 90
+// wide for each value, all without border, the texts in colour 0.
+void value_table_row(Num left, Num top, const Text& header, std::initializer_list<Num> values);
 
 // A square grid with its top-left at (left, top): columns x rows cells of `cell` px, thin lines
 // in `colour` (15 leaves only the bold lines). Leaves the grid's frame for set_grid_point.

@@ -196,19 +196,12 @@ void proportion_properties_summary_page() {
 
 // --- Explain: which table is a proportion --------------------------------------------------
 
-// A table row at `left`: the header 54 wide, then four values 90 wide.
-void four_value_row(Num left, Num top, const Text& header, std::initializer_list<Num> values) {
-    table_cell(left, top, 54, 0, 15, 0, header);
-    GX3(1) = DSM1;
-    for (Num value : values) table_cell_at(GX3(1), top, 90, 0, printable_number(value));
-}
-
 void which_is_proportional_page() {
     start_two_tables_page("どちらが比例の関係？ 理由は？", "(ア)", "(イ)");
-    four_value_row(GY5(11), t0014(11), "x", {1, 2, 3, 4});
-    four_value_row(GY5(11), t0014(12), "y", {-8, -6, -4, -2});
-    four_value_row(GY5(13), t0014(11), "x", {-4, -3, -2, -1});
-    four_value_row(GY5(13), t0014(12), "y", {12, 9, 6, 3});
+    value_table_row(GY5(11), t0014(11), "x", {1, 2, 3, 4});
+    value_table_row(GY5(11), t0014(12), "y", {-8, -6, -4, -2});
+    value_table_row(GY5(13), t0014(11), "x", {-4, -3, -2, -1});
+    value_table_row(GY5(13), t0014(12), "y", {12, 9, 6, 3});
     wait_key();
     explain_table_choice({.conclusion = "比例の関係は ",
                           .answer = "(イ)",

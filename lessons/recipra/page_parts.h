@@ -20,6 +20,7 @@ using fw::outline_figure_points;
 using fw::set_grid_point;
 using fw::table_cell;
 using fw::table_cell_at;
+using fw::value_table_row;
 
 // Definition ② of inverse proportion on a new row `gap` below: "the a of y=a/x is called the
 // constant of proportionality", revealed in two steps.

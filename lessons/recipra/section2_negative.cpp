@@ -136,10 +136,8 @@ Num fifteen_minus_3x(Num x) { return 15 - 3 * x; }
 
 // A table for x = 1 to 4 with its header cells at `left`, the y row filled by `y_of`.
 void draw_comparison_table(Num left, Num (*y_of)(Num)) {
-    table_cell_at(left, t0014(11), 54, 0, "x");
-    counted_loop(A1, 1, 4, [&] { table_cell_at(GX3(1), t0014(11), 90, 0, printable_number(A1)); });
-    table_cell_at(left, t0014(12), 54, 0, "y");
-    counted_loop(A1, 1, 4, [&] { table_cell_at(GX3(1), t0014(12), 90, 0, printable_number(y_of(A1))); });
+    value_table_row(left, t0014(11), "x", {1, 2, 3, 4});
+    value_table_row(left, t0014(12), "y", {y_of(1), y_of(2), y_of(3), y_of(4)});
 }
 
 // --- The drill that finds the constant from one pair ---------------------------------------
