@@ -8,6 +8,20 @@
 
 namespace fw {
 
+namespace {
+
+rt::Point figure_point(Num i) { return {GY5(i), t0014(i)}; }
+
+// The colour of a point or graph, and its label with the label's shift from its usual place.
+void set_drawing_and_label(Num colour, const Text& label, Num dx, Num dy) {
+    TKAI2 = colour;
+    ZX1_s = label;
+    JYOU = dx;
+    AINP_label = dy;
+}
+
+}  // namespace
+
 void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text, Num height) {
     DSM1 = x;
     DSM2 = y;
@@ -79,10 +93,7 @@ void draw_point(Num x, Num y, Num radius, Num colour, const Text& label, Num dx,
     KAKUDAI = x;
     N2 = y;
     GX1 = radius;
-    TKAI2 = colour;
-    ZX1_s = label;
-    JYOU = dx;
-    AINP_label = dy;
+    set_drawing_and_label(colour, label, dx, dy);
     plot_point();
 }
 
@@ -90,10 +101,7 @@ void draw_graph(Num kind, Num c, Num term, Num colour, const Text& label, Num dx
     Y_graph = kind;
     C = c;
     YOKO = term;
-    TKAI2 = colour;
-    ZX1_s = label;
-    JYOU = dx;
-    AINP_label = dy;
+    set_drawing_and_label(colour, label, dx, dy);
     draw_function_graph();
 }
 
@@ -111,12 +119,6 @@ void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num do
     ZX1_s = label;
     draw_dotted_arc();
 }
-
-namespace {
-
-rt::Point figure_point(Num i) { return {GY5(i), t0014(i)}; }
-
-}  // namespace
 
 void draw_parallelogram_figure(const Text& height_label, const Text& area_label) {
     draw_page_grid(840, 60, 12, 6, 25, 15);

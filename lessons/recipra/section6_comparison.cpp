@@ -34,6 +34,20 @@ Text six_over_x(Num x) { return inverse_value_text(6, x); }
 // A new row of the right-hand column, indented by 44.
 void indented_row(Num colour, Num gap, const Text& text) { put_text(colour, B1 + 44, B2 + gap, text); }
 
+// One formula found by substitution, a key after each step: what is substituted into which
+// form, the equation on a row `gap` below, then the constant and the formula after it.
+void worked_substitution(const Text& substitution, Num gap, const Text& equation, const Text& constant,
+                         const Text& formula) {
+    new_row(0, 90, substitution);
+    wait_key();
+    new_row(0, gap, equation);
+    wait_key();
+    same_row(0, constant);
+    wait_key();
+    same_row(3, formula);
+    wait_key();
+}
+
 // --- The figure of the graphs page ---------------------------------------------------------
 
 // Axes from -6 to 6 at 30 px per unit, and the graphs ア y=6/x, イ y=x+1 and ウ y=2x. The page
@@ -70,22 +84,8 @@ void compare_tables_formulas_page() {
     const Num answer_x = YI1 + 44;
     const Num answer_y = B2;
     wait_key();
-    new_row(0, 90, "①y=ax にx=1,y=2を代入して");
-    wait_key();
-    new_row(0, 60, "　2=a*1");
-    wait_key();
-    same_row(0, "　a=2");
-    wait_key();
-    same_row(3, "　y=2x");
-    wait_key();
-    new_row(0, 90, "②y=ﾀa/xﾀ にx=1,y=6を代入して");
-    wait_key();
-    new_row(0, 110, "　6=ﾀa/1ﾀ");
-    wait_key();
-    same_row(0, "　a=6");
-    wait_key();
-    same_row(3, "　y=ﾀ6/xﾀ");
-    wait_key();
+    worked_substitution("①y=ax にx=1,y=2を代入して", 60, "　2=a*1", "　a=2", "　y=2x");
+    worked_substitution("②y=ﾀa/xﾀ にx=1,y=6を代入して", 110, "　6=ﾀa/1ﾀ", "　a=6", "　y=ﾀ6/xﾀ");
     // The answer of question (1) on its own row, each piece where the last one ended.
     put_label(0, answer_x, answer_y, "①");
     put_label(3, DSM1, answer_y, "y=2x");
