@@ -17,6 +17,12 @@ void read_table_properties(const Text& y_change, const Text& question, const Tex
     wait_key();
 }
 
+void conclude_with_constant(const Text& conclusion, const Text& constant, Num gap) {
+    same_row(5, conclusion);
+    put_text(0, B1 + 81, B2 + gap, "　比例定数は、");
+    same_row(5, constant);
+}
+
 void formula_verdicts_page(const Text& question, const Text& formulas, const Text& hint,
                            std::span<const FormulaVerdict> verdicts) {
     start_page(1760, 1800);

@@ -12,6 +12,10 @@ namespace fw {
 // A key before each of the two answers and after the last.
 void read_table_properties(const Text& y_change, const Text& question, const Text& answer);
 
+// The end of a worked answer after its formula on the row: `conclusion` in colour 5, then
+// "　比例定数は、" on a row `gap` below, indented 81, and the constant in colour 5.
+void conclude_with_constant(const Text& conclusion, const Text& constant, Num gap);
+
 // One formula of a "which of these formulas" question: its label, its mark (○ or ×), and the
 // constant revealed after it, empty for a formula of another kind.
 struct FormulaVerdict {

@@ -260,17 +260,13 @@ void area_answers_page() {
     wait_key();
     new_row(0, 50, "(1) ");
     same_row(3, "y=120x だから");
-    same_row(5, "yはxに比例する。");
-    put_text(0, B1 + 81, B2 + 50, "　比例定数は、");
-    same_row(5, "120");
+    conclude_with_constant("yはxに比例する。", "120", 50);
     wait_key();
     draw_triangle_area_figure("xcm", "8cm", "ycm^2");
     wait_key();
     new_row(0, 80, "(2) y=8*x*ﾀ1/2ﾀ");
     put_text(3, B1 + 81, B2 + 70, " y=4x だから");
-    same_row(5, "yはxに比例する。");
-    put_text(0, B1 + 81, B2 + 50, "　比例定数は、");
-    same_row(5, "4");
+    conclude_with_constant("yはxに比例する。", "4", 50);
 }
 
 void show_aim_proportion_definition() {

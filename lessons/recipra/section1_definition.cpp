@@ -108,15 +108,6 @@ void resize_area18_rectangle() {
     }
 }
 
-// --- Exercise 1 answers --------------------------------------------------------------------
-
-// The end of an answer: the conclusion after its formula, and the constant on an indented row.
-void inverse_conclusion(const Text& constant) {
-    same_row(5, "yはxに反比例する。");
-    put_text(0, B1 + 81, B2 + 70, "　比例定数は、");
-    same_row(5, constant);
-}
-
 // --- The pages, in menu order --------------------------------------------------------------
 
 // P128: rectangles of area 6 cm², the table of y = 6/x and the definition of inverse proportion
@@ -262,13 +253,13 @@ void exercise1_answers_page() {
     wait_key();
     new_row(0, 70, "(1) ");
     same_row(3, "y=ﾀ50/xﾀ だから");
-    inverse_conclusion("50");
+    conclude_with_constant("yはxに反比例する。", "50", 70);
     wait_key();
     draw_triangle_area_figure("ycm", "xcm", "18cm^2");
     wait_key();
     new_row(0, 80, "(2) x*y*ﾀ1/2ﾀ=18  xy=36");
     put_text(3, B1 + 81, B2 + 70, " y=ﾀ36/xﾀ だから");
-    inverse_conclusion("36");
+    conclude_with_constant("yはxに反比例する。", "36", 70);
 }
 
 // The aim of the section, drawn on the page that the main menu cleared.
