@@ -48,6 +48,18 @@ void worked_substitution(const Text& substitution, Num gap, const Text& equation
     wait_key();
 }
 
+// A question on a new row answered for ① the proportion and, on an indented row `gap` below
+// the first answer, for ② the inverse proportion, a key before each answer.
+void answer_for_both(const Text& question, const Text& proportion_answer, Num gap, const Text& inverse_answer) {
+    new_row(0, 70, question);
+    indented_row(0, 50, "①");
+    wait_key();
+    same_row(3, proportion_answer);
+    indented_row(0, gap, "②");
+    wait_key();
+    same_row(3, inverse_answer);
+}
+
 // --- The figure of the graphs page ---------------------------------------------------------
 
 // Axes from -6 to 6 at 30 px per unit, and the graphs ア y=6/x, イ y=x+1 and ウ y=2x. The page
@@ -93,21 +105,9 @@ void compare_tables_formulas_page() {
     put_text(3, DSM1, answer_y, "y=ﾀ6/xﾀ");
     wait_key();
     rt::runtime().filled_box(GY5(1) + 44, B2 + 60, GY5(1) + 44 + 1760, B2 + 60 + 1800, 15, 15);
-    new_row(0, 70, "(2)xが1ずつ増加するとyは？");
-    indented_row(0, 50, "①");
+    answer_for_both("(2)xが1ずつ増加するとyは？", "2ずつ増加する ", 50, "減少のしかたが一定ではない");
     wait_key();
-    same_row(3, "2ずつ増加する ");
-    indented_row(0, 50, "②");
-    wait_key();
-    same_row(3, "減少のしかたが一定ではない");
-    wait_key();
-    new_row(0, 70, "(3)xが２倍、３倍…となると、yは？");
-    indented_row(0, 50, "①");
-    wait_key();
-    same_row(3, "２倍、３倍…となる");
-    indented_row(0, 80, "②");
-    wait_key();
-    same_row(3, "ﾀ1/2ﾀ倍、ﾀ1/3ﾀ倍…となる");
+    answer_for_both("(3)xが２倍、３倍…となると、yは？", "２倍、３倍…となる", 80, "ﾀ1/2ﾀ倍、ﾀ1/3ﾀ倍…となる");
 }
 
 // The graphs compared: which graph is which function, and the features of each kind.
