@@ -39,6 +39,13 @@ void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text) {
     GX3(1) = DSM1;
 }
 
+void set_value_table_anchors(Num header_width, Num x_row_top) {
+    GY5(11) = B1;
+    GY5(12) = GY5(11) + header_width;
+    t0014(11) = x_row_top;
+    t0014(12) = t0014(11) + 50;
+}
+
 void value_table_row(Num left, Num top, const Text& header, std::initializer_list<Num> values) {
     table_cell_at(left, top, 54, 0, header);
     for (Num value : values) table_cell_at(GX3(1), top, 90, 0, printable_number(value));

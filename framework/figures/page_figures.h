@@ -15,6 +15,11 @@ void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const
 // The same cell, after which the running column position GX3(1) moves on to the next cell.
 void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text);
 
+// The anchors of a two-row value table at the left margin: its header column GY5(11) = B1, its
+// first value column GY5(12) `header_width` to the right, its x row's top t0014(11) = x_row_top
+// and its y row's top t0014(12) 50 below.
+void set_value_table_anchors(Num header_width, Num x_row_top);
+
 // A row of a small value table from (left, top): the header in a cell 54 wide, then a cell 90
 // wide for each value, all without border, the texts in colour 0.
 void value_table_row(Num left, Num top, const Text& header, std::initializer_list<Num> values);

@@ -49,10 +49,7 @@ void animate_burning() {
 
 // The x row with the minutes 0 to 7 and the empty y row, both with a header cell.
 void draw_incense_table() {
-    GY5(11) = B1;
-    GY5(12) = GY5(11) + 60;
-    t0014(11) = B2 + 60;
-    t0014(12) = t0014(11) + 50;
+    set_value_table_anchors(60, B2 + 60);
     GX3(12) = GY5(12);
     GY3(12) = t0014(12);
     table_cell(GY5(11), t0014(11), 60, 3, 15, 0, "x");
@@ -171,10 +168,7 @@ void incense_page() {
 
 // The value table of y = 3x for x = 0 to 10, the y values in colour 3.
 void draw_y3x_table() {
-    GY5(11) = B1;
-    GY5(12) = GY5(11) + 60;
-    t0014(11) = B2 + 60;
-    t0014(12) = t0014(11) + 50;
+    set_value_table_anchors(60, B2 + 60);
     table_cell(GY5(11), t0014(11), 60, 0, 15, 0, "x");
     counted_loop(A1, 0, 10, [] { table_cell(GY5(12) + 60 * A1, t0014(11), 60, 0, 15, 0, printable_number(A1)); });
     table_cell(GY5(11), t0014(12), 60, 0, 15, 0, "y");

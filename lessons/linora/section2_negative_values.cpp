@@ -150,10 +150,7 @@ void negative_constant_answer_page() {
     start_page(1760, 1800);
     put_text(3, B1, B2, "問2 解答");
     same_row(3, "  y=-2x ", 30);
-    GY5(11) = B1;
-    GY5(12) = GY5(11) + 120;
-    t0014(11) = B2 + 60;
-    t0014(12) = t0014(11) + 50;
+    set_value_table_anchors(120, B2 + 60);
     minus_two_x_row(t0014(11), "x", [](Num x) { return printable_number(x); });
     minus_two_x_row(t0014(12), "y", [](Num) { return Text(); });
     GY3(1) = t0014(12);

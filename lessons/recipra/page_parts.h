@@ -18,6 +18,7 @@ using fw::draw_square_axes;
 using fw::draw_triangle_area_figure;
 using fw::outline_figure_points;
 using fw::set_grid_point;
+using fw::set_value_table_anchors;
 using fw::table_cell;
 using fw::table_cell_at;
 using fw::value_table_row;

@@ -53,10 +53,7 @@ void draw_negative_table_row(const ColumnWidths& widths, Num top, const Text& he
 // The table below the heading row: the x row filled in, the y row empty. Leaves the y row's
 // top in GY3(1) for the text below the table.
 void draw_negative_table(const ColumnWidths& widths) {
-    GY5(11) = B1;
-    GY5(12) = GY5(11) + 108;
-    t0014(11) = B2 + 60;
-    t0014(12) = t0014(11) + 50;
+    set_value_table_anchors(108, B2 + 60);
     draw_negative_table_row(widths, t0014(11), "x", true);
     draw_negative_table_row(widths, t0014(12), "y", false);
     GY3(1) = DSM2;

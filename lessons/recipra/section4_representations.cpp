@@ -18,13 +18,6 @@ namespace {
 // --- The value table of y = 12/x -----------------------------------------------------------
 // Header cells at GY5(11), value cells 90 wide from GY5(12), rows at t0014(11) and t0014(12).
 
-void set_table_anchors(Num x_row_top) {
-    GY5(11) = B1;
-    GY5(12) = GY5(11) + 116;
-    t0014(11) = x_row_top;
-    t0014(12) = t0014(11) + 50;
-}
-
 // A cell of the tables: border colour 3, white fill, text in colour 0.
 void plain_cell(Num x, Num y, Num width, const Text& text) { table_cell(x, y, width, 3, 15, 0, text); }
 
@@ -116,7 +109,7 @@ void work_out_example() {
 void table_to_formula_page() {
     start_page(1320, 1300);
     put_text(3, B1, B2, "Q 表から反比例の式を求めよう。");
-    set_table_anchors(B2 + 70);
+    set_value_table_anchors(116, B2 + 70);
     draw_twelve_over_x_table(-4, 4, 90);
     wait_key();
     new_row(7, 70, "<考え①>");
@@ -160,7 +153,7 @@ void constant_in_representations_page() {
     same_row(5, "12");
     same_row(0, "が、表・式・グラフのどこに表れるか確認しよう。");
     new_row(7, 50, "<表>");
-    set_table_anchors(B2 + 60);
+    set_value_table_anchors(116, B2 + 60);
     draw_twelve_over_x_table(-1, 2, 58);
     wait_key();
     table_cell(GY5(12) + 180, t0014(11), 90, 3, 13, 5, "1");
