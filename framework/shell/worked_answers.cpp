@@ -1,9 +1,22 @@
 #include "framework/shell/worked_answers.h"
 
+#include "framework/figures/page_figures.h"
 #include "framework/shell/key_waits.h"
 #include "framework/shell/page_rows.h"
 
 namespace fw {
+
+namespace {
+
+// The end of a worked answer after its formula on the row: `conclusion` in colour 5, then
+// "　比例定数は、" on a row `gap` below, indented 81, and the constant in colour 5.
+void conclude_with_constant(const Text& conclusion, const Text& constant, Num gap) {
+    same_row(5, conclusion);
+    put_text(0, B1 + 81, B2 + gap, "　比例定数は、");
+    same_row(5, constant);
+}
+
+}  // namespace
 
 void read_table_properties(const Text& y_change, const Text& question, const Text& answer) {
     new_row(0, 70, "① xの値が2倍,3倍,…となると、");
@@ -17,10 +30,19 @@ void read_table_properties(const Text& y_change, const Text& question, const Tex
     wait_key();
 }
 
-void conclude_with_constant(const Text& conclusion, const Text& constant, Num gap) {
-    same_row(5, conclusion);
-    put_text(0, B1 + 81, B2 + gap, "　比例定数は、");
-    same_row(5, constant);
+void triangle_exercise_answers_page(const TriangleExerciseAnswers& answers) {
+    start_page(1760, 1800);
+    put_text(3, B1, B2, "問1 解答");
+    wait_key();
+    new_row(0, answers.gap, "(1) ");
+    same_row(3, answers.first_formula);
+    conclude_with_constant(answers.conclusion, answers.first_constant, answers.gap);
+    wait_key();
+    draw_triangle_area_figure(answers.height_label, answers.base_label, answers.area_label);
+    wait_key();
+    new_row(0, 80, answers.second_working);
+    put_text(3, B1 + 81, B2 + 70, answers.second_formula);
+    conclude_with_constant(answers.conclusion, answers.second_constant, answers.gap);
 }
 
 void formula_verdicts_page(const Text& question, const Text& formulas, const Text& hint,

@@ -12,9 +12,23 @@ namespace fw {
 // A key before each of the two answers and after the last.
 void read_table_properties(const Text& y_change, const Text& question, const Text& answer);
 
-// The end of a worked answer after its formula on the row: `conclusion` in colour 5, then
-// "　比例定数は、" on a row `gap` below, indented 81, and the constant in colour 5.
-void conclude_with_constant(const Text& conclusion, const Text& constant, Num gap);
+// The answers of the first exercise, whose second part is about a triangle's area: "問1 解答",
+// then (1) its formula and conclusion, the triangle figure, and (2) its working on a row 80
+// below with the formula and conclusion under it. `gap` parts the rows of (1) and the constant
+// rows from their formulas.
+struct TriangleExerciseAnswers {
+    Num gap;
+    const char* conclusion;
+    const char* first_formula;
+    const char* first_constant;
+    const char* height_label;
+    const char* base_label;
+    const char* area_label;
+    const char* second_working;
+    const char* second_formula;
+    const char* second_constant;
+};
+void triangle_exercise_answers_page(const TriangleExerciseAnswers& answers);
 
 // One formula of a "which of these formulas" question: its label, its mark (○ or ×), and the
 // constant revealed after it, empty for a formula of another kind.

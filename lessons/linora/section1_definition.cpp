@@ -249,18 +249,16 @@ void rectangle_area_page() {
 // --- Exercise 1: the answers -----------------------------------------------------------------
 
 void area_answers_page() {
-    start_page(1760, 1800);
-    put_text(3, B1, B2, "問1 解答");
-    wait_key();
-    new_row(0, 50, "(1) ");
-    same_row(3, "y=120x だから");
-    conclude_with_constant("yはxに比例する。", "120", 50);
-    wait_key();
-    draw_triangle_area_figure("xcm", "8cm", "ycm^2");
-    wait_key();
-    new_row(0, 80, "(2) y=8*x*ﾀ1/2ﾀ");
-    put_text(3, B1 + 81, B2 + 70, " y=4x だから");
-    conclude_with_constant("yはxに比例する。", "4", 50);
+    triangle_exercise_answers_page({.gap = 50,
+                                    .conclusion = "yはxに比例する。",
+                                    .first_formula = "y=120x だから",
+                                    .first_constant = "120",
+                                    .height_label = "xcm",
+                                    .base_label = "8cm",
+                                    .area_label = "ycm^2",
+                                    .second_working = "(2) y=8*x*ﾀ1/2ﾀ",
+                                    .second_formula = " y=4x だから",
+                                    .second_constant = "4"});
 }
 
 void show_aim_proportion_definition() {

@@ -15,7 +15,6 @@ using fw::draw_page_grid;
 using fw::draw_parallelogram_figure;
 using fw::draw_point;
 using fw::draw_square_axes;
-using fw::draw_triangle_area_figure;
 using fw::outline_figure_points;
 using fw::set_grid_point;
 using fw::set_value_table_anchors;

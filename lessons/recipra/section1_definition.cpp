@@ -248,18 +248,16 @@ void area18_rectangle_page() {
 
 // Exercise 1: the worked answers, with the triangle of area 18 cm²
 void exercise1_answers_page() {
-    start_page(1760, 1800);
-    put_text(3, B1, B2, "問1 解答");
-    wait_key();
-    new_row(0, 70, "(1) ");
-    same_row(3, "y=ﾀ50/xﾀ だから");
-    conclude_with_constant("yはxに反比例する。", "50", 70);
-    wait_key();
-    draw_triangle_area_figure("ycm", "xcm", "18cm^2");
-    wait_key();
-    new_row(0, 80, "(2) x*y*ﾀ1/2ﾀ=18  xy=36");
-    put_text(3, B1 + 81, B2 + 70, " y=ﾀ36/xﾀ だから");
-    conclude_with_constant("yはxに反比例する。", "36", 70);
+    triangle_exercise_answers_page({.gap = 70,
+                                    .conclusion = "yはxに反比例する。",
+                                    .first_formula = "y=ﾀ50/xﾀ だから",
+                                    .first_constant = "50",
+                                    .height_label = "ycm",
+                                    .base_label = "xcm",
+                                    .area_label = "18cm^2",
+                                    .second_working = "(2) x*y*ﾀ1/2ﾀ=18  xy=36",
+                                    .second_formula = " y=ﾀ36/xﾀ だから",
+                                    .second_constant = "36"});
 }
 
 // The aim of the section, drawn on the page that the main menu cleared.
