@@ -93,4 +93,17 @@ void explain_table_choice(const TableChoice& choice) {
     new_row(3, choice.constant_reason_gap, choice.constant_reason);
 }
 
+void formula_from_graph_method(Num left, const Text& form, Num second_gap) {
+    put_text(3, left, B2 + 90, "①");
+    same_row(0, "求める式を");
+    same_row(5, form);
+    same_row(0, "とする。");
+    put_text(3, left, B2 + second_gap, "②");
+    same_row(0, "x,yが");
+    same_row(5, "整数");
+    same_row(0, "になる点をさがし、");
+    same_row(5, "代入");
+    same_row(0, "する。");
+}
+
 }  // namespace fw

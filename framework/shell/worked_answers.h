@@ -63,4 +63,9 @@ struct TableChoice {
 };
 void explain_table_choice(const TableChoice& choice);
 
+// The method of reading a formula from its graph, in two rows from x = `left`:
+// ① "let the formula be `form`" 90 below the current row, ② "find a point whose x and y are
+// whole numbers and substitute it" `second_gap` below that.
+void formula_from_graph_method(Num left, const Text& form, Num second_gap);
+
 }  // namespace fw

@@ -169,8 +169,7 @@ void show_window() {
 // The window opens one unit per answer up to 10 units, closes unit by unit to 0 and opens
 // again, until the answer is 1.
 void step_window() {
-    AINP = 3;
-    while (AINP != 1) {
+    repeat_until_next_step([] {
         show_window();
         ask_next_step();
         if (AKEHABA == 10) {
@@ -179,7 +178,7 @@ void step_window() {
             II = 1;
         }
         AKEHABA += II;
-    }
+    });
 }
 
 // Example 2: the opened area of a sliding window against the opened width.

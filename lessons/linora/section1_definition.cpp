@@ -36,15 +36,14 @@ void show_burnt(Num mm) {
 // Burns the stick from 0 to 21 mm in 22 frames, 20 pause units each, until the student
 // answers 1 at the next-step prompt.
 void animate_burning() {
-    AINP = 3;
-    while (AINP != 1) {
+    repeat_until_next_step([] {
         redraw_incense_figure();
         for (int mm = 0; mm <= 21; ++mm) {
             show_burnt(static_cast<Num>(mm));
             rt::runtime().pause(20);
         }
         ask_next_step();
-    }
+    });
 }
 
 // The x row with the minutes 0 to 7 and the empty y row, both with a header cell.

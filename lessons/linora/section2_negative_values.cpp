@@ -258,11 +258,10 @@ void show_find_constant_example() {
 }
 
 void find_constant_example_page() {
-    AINP = 3;
-    while (AINP != 1) {
+    repeat_until_next_step([] {
         draw_find_constant_values();
         show_find_constant_example();
-    }
+    });
     put_text(5, II, B2 + 80, "y=ax として aを求める");
     wait_key();
     put_text(7, 400, B2 + 50, "教科書P120 問3　をしなさい。");

@@ -182,10 +182,8 @@ void coordinates_example() {
 
 // Example 1: both drills run until the next-step prompt is answered with 1.
 void point_quiz_page() {
-    AINP = 3;
-    while (AINP != 1) which_point_example();
-    AINP = 3;
-    while (AINP != 1) coordinates_example();
+    repeat_until_next_step(which_point_example);
+    repeat_until_next_step(coordinates_example);
     wait_key();
     put_label(3, 38, 550, "教科書P123 ");
     put_label(3, 38, 600, "問1,問2 をしなさい。");

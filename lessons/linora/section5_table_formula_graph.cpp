@@ -6,6 +6,7 @@
 #include "framework/runtime/runtime.h"
 #include "framework/shell/answer_entry.h"
 #include "framework/shell/key_waits.h"
+#include "framework/shell/worked_answers.h"
 #include "framework/shell/program.h"
 #include "framework/text/fraction_text.h"
 #include "framework/text/number_texts.h"
@@ -310,19 +311,9 @@ void formula_from_graph_page() {
     start_page(1320, 1300);
     put_text(0, B1, B2, "例 図の比例のグラフで、yをxの式で表しなさい。");
     t0014(31) = B2 + 60;
-    AINP = 3;
-    while (AINP != 1) graph_formula_example();
+    repeat_until_next_step(graph_formula_example);
     wait_key();
-    put_text(3, II, B2 + 90, "①");
-    same_row(0, "求める式を");
-    same_row(5, "y=ax");
-    same_row(0, "とする。");
-    put_text(3, II, B2 + 50, "②");
-    same_row(0, "x,yが");
-    same_row(5, "整数");
-    same_row(0, "になる点をさがし、");
-    same_row(5, "代入");
-    same_row(0, "する。");
+    formula_from_graph_method(II, "y=ax", 50);
 }
 
 }  // namespace

@@ -201,13 +201,12 @@ void solve_by_product() {
 // Shows examples solved one way until the student answers 1 at the next-step prompt; the
 // first answer is preset to 3 so that at least one example is shown.
 void drill_until_next_step(void (*solve)()) {
-    AINP = 3;
-    while (AINP != 1) {
+    repeat_until_next_step([solve] {
         draw_example_numbers();
         pose_example();
         solve();
         ask_next_step();
-    }
+    });
 }
 
 // --- Exercise 3 ----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "framework/figures/figure_globals.h"
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
+#include "framework/shell/worked_answers.h"
 #include "framework/text/number_texts.h"
 #include "lessons/recipra/page_parts.h"
 #include "lessons/recipra/recipra_globals.h"
@@ -208,24 +209,14 @@ void graph_to_formula_drill_page() {
     start_page(1320, 1300);
     put_text(0, B1, B2, "Q 図の反比例のグラフで、yをxの式で表しなさい。");
     t0014(31) = B2 + 60;
-    AINP = 3;
-    while (AINP != 1) {
+    repeat_until_next_step([] {
         draw_example_constant();
         draw_example_graph();
         work_out_example();
         ask_next_step();
-    }
+    });
     wait_key();
-    put_text(3, II, B2 + 90, "①");
-    same_row(0, "求める式を");
-    same_row(5, "y=ﾀa/xﾀ");
-    same_row(0, "とする。");
-    put_text(3, II, B2 + 70, "②");
-    same_row(0, "x,yが");
-    same_row(5, "整数");
-    same_row(0, "になる点をさがし、");
-    same_row(5, "代入");
-    same_row(0, "する。");
+    formula_from_graph_method(II, "y=ﾀa/xﾀ", 70);
 }
 
 }  // namespace recipra
