@@ -6,6 +6,7 @@
 #include "framework/figures/figures.h"
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
+#include "framework/text/number_texts.h"
 #include "lessons/recipra/page_parts.h"
 #include "lessons/recipra/recipra_globals.h"
 
@@ -30,7 +31,7 @@ void set_table_anchors(Num first_column) {
 // The table of x = -6 to 6 under the heading: the x row filled in, the y row holding
 // y_text() for each x (A1). The row layout continues after its last cell.
 void draw_table_of_x(const ColumnWidths& widths, const std::function<Text()>& y_text) {
-    draw_value_table_row(widths, 3, t0014(11), "x", [] { return shown_number(A1); });
+    draw_value_table_row(widths, 3, t0014(11), "x", [] { return printable_number(A1); });
     draw_value_table_row(widths, 3, t0014(12), "y", y_text);
     YI1 = DSM1;
     B2 = DSM2;
@@ -185,7 +186,7 @@ void plot_positive_branch_page() {
         const bool x_row = top == t0014(11);
         table_cell(GY5(11), top, 54, 3, 15, 0, x_row ? "x" : "y");
         counted_loop(A1, 1, 6, [&] {
-            table_cell(GY5(12) + 90 * (A1 - 1), top, 90, 3, 15, 0, x_row ? shown_number(A1) : Text());
+            table_cell(GY5(12) + 90 * (A1 - 1), top, 90, 3, 15, 0, x_row ? printable_number(A1) : Text());
         });
         table_cell(DSM1, top, 54, 3, 15, 0, "…");
     }
@@ -195,7 +196,7 @@ void plot_positive_branch_page() {
     wait_key();
     wait_key();  // the first value comes only with the second key
     counted_loop(A1, 1, 6, [] {
-        table_cell(GY5(12) + 90 * (A1 - 1), t0014(12), 90, 3, 15, 5, shown_number(6 / A1));
+        table_cell(GY5(12) + 90 * (A1 - 1), t0014(12), 90, 3, 15, 5, printable_number(6 / A1));
         wait_key();
     });
     counted_loop(A1, 1, 6, [] {
@@ -217,7 +218,7 @@ void plot_positive_branch_page() {
         table_cell(GY5(11), top, 58, 3, 15, 0, x_row ? "x" : "y");
         table_cell(DSM1, top, 58, 3, 15, 0, "…");
         counted_loop(A1, 1, 5, [&] {
-            table_cell(GY5(12) + 90 * (A1 - 1), top, 90, 3, 15, 0, x_row ? shown_number(A1 + 0.5f) : Text());
+            table_cell(GY5(12) + 90 * (A1 - 1), top, 90, 3, 15, 0, x_row ? printable_number(A1 + 0.5f) : Text());
         });
     }
     wait_key();
