@@ -30,15 +30,29 @@ Num int_part(Num value, std::source_location where = std::source_location::curre
 // A quotient whose divisor must not be zero.
 Num divide(Num dividend, Num divisor, std::source_location where = std::source_location::current());
 
+// Called on every pass of a counting loop; the runtime in force installs it to keep its window
+// serviced, so that closing the window ends even a long loop that draws nothing.
+inline void (*counting_loop_service)() = nullptr;
+
+// The most passes a counting loop makes: twice the samples of a function curve, and far more
+// lines, dots or labels than a page of 1440 x 900 pixels can show apart.
+inline constexpr int kMaxLoopPasses = 10000;
+
 // A counted loop as the lessons write it: the body runs once before the first test, so a loop
-// from 1 to 0 still runs once; the counter is left one step past the bound.
+// from 1 to 0 still runs once; the counter is left one step past the bound. Bounds that are
+// huge or not finite end it too: it stops when a step no longer moves the counter (a step of
+// 0, or one lost to rounding beside a large counter) and after kMaxLoopPasses passes.
 template <class Body>
 void counted_loop(Num& counter, Num first, Num last, Body&& body, Num step = 1) {
     counter = first;
-    do {
+    for (int pass = 1;; ++pass) {
         body();
+        if (counting_loop_service) counting_loop_service();
+        const Num before = counter;
         counter += step;
-    } while (step >= 0 ? counter <= last : counter >= last);
+        if (counter == before || pass >= kMaxLoopPasses) return;
+        if (!(step >= 0 ? counter <= last : counter >= last)) return;
+    }
 }
 
 }  // namespace fw

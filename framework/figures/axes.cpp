@@ -7,13 +7,15 @@
 #include "framework/figures/figure_lines.h"
 #include "framework/figures/figures.h"
 #include "framework/runtime/runtime.h"
-#include "framework/text/plain_text.h"
+#include "framework/text/number_texts.h"
 
 namespace fw {
 namespace {
 
 const Text kGothic = "ゴシック";
 const Text kSerif = "Times New Roman";
+const Text kOriginLabel = "0";
+const Text kYLabel = "y";
 constexpr Num kDefaultLeft = 640;
 constexpr Num kDefaultTop = 180;
 constexpr int kLineColour = 0;
@@ -22,13 +24,6 @@ constexpr int kTextColour = 0;
 
 // A step of 0 counts as 1 and a negative one as its magnitude.
 Num usable_step(Num step) { return step == 0 ? 1 : std::fabs(step); }
-
-// The blank-free text of a number.
-Text number_label(Num value) {
-    A_s = number_text(value);
-    strip_spaces();
-    return A_s;
-}
 
 // Writes a scale text at scale (2, 1) in the text colour; an empty text draws nothing.
 void write_scale_text(Num x, Num y, const Text& text) {
@@ -39,7 +34,7 @@ void write_scale_text(Num x, Num y, const Text& text) {
 // It is the grid index, not its value: pages whose steps are not 1 switch these numbers off
 // and write the values with draw_axis_numbers.
 Text index_label(Num index) {
-    KKAI_s = number_label(index);
+    KKAI_s = printable_number(index);
     if (index == 0 || N == -1) KKAI_s.clear();
     YMOTO = 0;
     return KKAI_s;
@@ -94,9 +89,9 @@ void draw_axis_lines_and_letters() {
     page.set_font_name(kGothic);
     page.set_font_size(XW);
     page.set_font_italic(false);
-    KKAI_s = "0";
+    KKAI_s = kOriginLabel;
     write_scale_text(TATE - XW, t0001, KKAI_s);
-    KKAI_s = "y";
+    KKAI_s = kYLabel;
     DSM1 = TATE;
     DSM2 = XI0 - XW / 2;
     write_scale_text(DSM1, DSM2, KKAI_s);
@@ -109,8 +104,9 @@ void split_axis_value(Num value) {
     HHP = int_part(magnitude);
     // The digit is truncated, not rounded (2.3 can read 2.2); every page uses whole values.
     HH1 = int_part(10 * magnitude) - 10 * HHP;
-    P1_s = (value < 0 ? "-" : "") + number_label(HHP);
-    P2_s = number_label(HH1);
+    const Text whole = printable_number(HHP);
+    P1_s = value < 0 ? "-" + whole : whole;
+    P2_s = printable_number(HH1);
 }
 
 // Writes the value of the last split at a non-zero fifth index: the whole part alone, or the

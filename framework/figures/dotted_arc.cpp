@@ -60,17 +60,12 @@ void draw_dotted_arc() {
     // A partial arc needs a side; LEM = 0 always gets the whole upper half.
     const Num start = LEM > 0 ? 180 : 0;
     const Num end = SIZE > 0 && LEM != 0 ? start + SIZE : start + 180;
-    const Num step = TANI;
-    A1 = start;
-    Num previous;
-    do {
+    // A step that does not move the counter forward (0, negative, or lost to rounding) gets
+    // the arc its first dot only: the end always lies after the start.
+    counted_loop(A1, start, end, [&arc] {
         arc_point(arc, A1);
         draw_dot();
-        previous = A1;
-        A1 += step;
-        // A step that does not move the counter (0, negative, or lost to rounding) would never
-        // end the loop: such an arc gets its first dot only.
-    } while (A1 > previous && A1 <= end);
+    }, TANI);
 
     arc_point(arc, (start + end) / 2);
     P2 = LT1;

@@ -4,8 +4,23 @@
 #include "framework/figures/figures.h"
 #include "framework/runtime/runtime.h"
 #include "framework/shell/page_rows.h"
+#include "framework/text/number_texts.h"
 
 namespace fw {
+
+namespace {
+
+rt::Point figure_point(Num i) { return {GY5(i), t0014(i)}; }
+
+// The colour of a point or graph, and its label with the label's shift from its usual place.
+void set_drawing_and_label(Num colour, const Text& label, Num dx, Num dy) {
+    TKAI2 = colour;
+    ZX1_s = label;
+    JYOU = dx;
+    AINP_label = dy;
+}
+
+}  // namespace
 
 void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text, Num height) {
     DSM1 = x;
@@ -19,9 +34,21 @@ void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const
     draw_table_cell();
 }
 
-void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text) {
-    table_cell(x, y, width, 0, 15, colour, text);
+void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text, Num border) {
+    table_cell(x, y, width, border, 15, colour, text);
     GX3(1) = DSM1;
+}
+
+void set_value_table_anchors(Num header_width, Num x_row_top) {
+    GY5(11) = B1;
+    GY5(12) = GY5(11) + header_width;
+    t0014(11) = x_row_top;
+    t0014(12) = t0014(11) + 50;
+}
+
+void value_table_row(Num left, Num top, const Text& header, std::initializer_list<Num> values) {
+    table_cell_at(left, top, 54, 0, header);
+    for (Num value : values) table_cell_at(GX3(1), top, 90, 0, printable_number(value));
 }
 
 void draw_page_grid(Num left, Num top, Num columns, Num rows, Num cell, Num colour) {
@@ -39,13 +66,64 @@ void set_grid_point(Num i, Num gx, Num gy) {
     t0014(i) = t0001 - CCC2 * gy;
 }
 
+void outline_figure_points(Num first, Num count) {
+    for (Num i = 1; i <= count; ++i) {
+        R1A(1, i) = GY5(first + i - 1);
+        R1A(2, i) = t0014(first + i - 1);
+    }
+    HABA = count;
+    XW = 5;
+    NO = 0;
+    ZX1_s.clear();
+    draw_polygon();
+}
+
+void draw_page_axes(Num left, Num top, Num x_from, Num x_to, Num y_from, Num y_to, Num cell, Num grid,
+                    Num numbers) {
+    A41 = left;
+    I_axes = top;
+    JJ = x_from;
+    YI2 = x_to;
+    B4 = y_from;
+    X_axes = y_to;
+    CCC2 = cell;
+    NO = grid;
+    N = numbers;
+    draw_axes();
+}
+
+void draw_square_axes(Num left, Num top, Num extent, Num unit, Num grid) {
+    draw_page_axes(left, top, -extent, extent, -extent, extent, unit, grid);
+}
+
+void draw_point(Num x, Num y, Num radius, Num colour, const Text& label, Num dx, Num dy) {
+    KAKUDAI = x;
+    N2 = y;
+    GX1 = radius;
+    set_drawing_and_label(colour, label, dx, dy);
+    plot_point();
+}
+
+void draw_graph(Num kind, Num c, Num term, Num colour, const Text& label, Num dx, Num dy) {
+    Y_graph = kind;
+    C = c;
+    YOKO = term;
+    set_drawing_and_label(colour, label, dx, dy);
+    draw_function_graph();
+}
+
 void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge, const Text& label) {
+    two_colour_dimension_mark(x1, y1, x2, y2, colour, colour, side, dot_step, bulge, label);
+}
+
+void two_colour_dimension_mark(Num x1, Num y1, Num x2, Num y2, Num dot_colour, Num label_colour, Num side,
+                               Num dot_step, Num bulge, const Text& label) {
     P2 = x1;
     IB8 = y1;
     ZY0 = x2;
     A21 = y2;
-    NO = colour;
-    YMOTO = colour;
+    NO = dot_colour;
+    YMOTO = label_colour;
     LEM = side;
     TANI = dot_step;
     Y_arc = bulge;
@@ -53,12 +131,6 @@ void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num do
     ZX1_s = label;
     draw_dotted_arc();
 }
-
-namespace {
-
-rt::Point figure_point(Num i) { return {GY5(i), t0014(i)}; }
-
-}  // namespace
 
 void draw_parallelogram_figure(const Text& height_label, const Text& area_label) {
     draw_page_grid(840, 60, 12, 6, 25, 15);
@@ -92,6 +164,20 @@ void draw_parallelogram_figure(const Text& height_label, const Text& area_label)
     CCC3 = 15;
     dimension_mark(GY5(1), t0014(1), GY5(5), t0014(5), 3, -1, 1, 0, height_label);
     put_label(7, GY5(6), t0014(6), area_label);
+}
+
+void draw_triangle_area_figure(const Text& height_label, const Text& base_label, const Text& area_label) {
+    draw_page_grid(800, 150, 5, 3, 60, 15);
+    // The apex at (1, 3), the base from (0, 0) to (4, 0), the foot of the height at (1, 0).
+    set_grid_point(1, 1, 3);
+    set_grid_point(2, 0, 0);
+    set_grid_point(3, 4, 0);
+    set_grid_point(4, 1, 0);
+    rt::runtime().set_draw_width(5);
+    dimension_mark(GY5(1), t0014(1), GY5(4), t0014(4), 3, -1, 1, 0, height_label);
+    outline_figure_points(1, 3);
+    dimension_mark(GY5(2), t0014(2), GY5(3), t0014(3), 3, 1, 10, 20, base_label);
+    put_label(3, GY5(1) + CCC2, t0014(1), area_label);
 }
 
 }  // namespace fw

@@ -23,6 +23,7 @@ void OffscreenRuntime::set_clock(int hours, int minutes, int seconds) {
 }
 
 std::string OffscreenRuntime::poll_key() {
+    last_poll_seconds_ = clock_seconds_;
     if (keys_.empty()) throw fw::ProgramEnd{0};
     if (idle_done_ < idle_polls_) {
         ++idle_done_;
@@ -38,6 +39,19 @@ void OffscreenRuntime::pause(int units) {
     if (units > 0) clock_seconds_ += units * 0.01;
     DrawCall call{.kind = DrawKind::Pause, .x1 = static_cast<float>(units)};
     if (DrawLog* log = draw_log()) log->push_back(call);
+    check_watchdog();
+}
+
+void OffscreenRuntime::after_drawing() {
+    clock_seconds_ += kWorkSeconds;
+    if (passes_before_close_ == 0) throw fw::ProgramEnd{0};
+    if (passes_before_close_ > 0) --passes_before_close_;
+    check_watchdog();
+}
+
+void OffscreenRuntime::check_watchdog() const {
+    const double waited = clock_seconds_ - last_poll_seconds_;
+    if (watchdog_seconds_ > 0 && waited > watchdog_seconds_) throw WatchdogExpired{waited};
 }
 
 std::string OffscreenRuntime::clock_text() {

@@ -8,8 +8,17 @@
 
 namespace rt {
 
+// Thrown when the virtual clock runs on for longer than the watchdog allows between two key
+// polls: the program is stuck in work that never asks for a key again.
+struct WatchdogExpired {
+    double seconds;  // virtual time since the last poll
+};
+
 class OffscreenRuntime : public Runtime {
 public:
+    // What one drawing call, or one pass of a counting loop, costs on the virtual clock.
+    static constexpr double kWorkSeconds = 10e-6;
+
     // with_page: paint a real Cairo page (for PNG capture) or only validate and log.
     explicit OffscreenRuntime(bool with_page = false);
 
@@ -27,20 +36,32 @@ public:
     double clock_seconds() const { return clock_seconds_; }
     bool waited_for_close() const { return waited_for_close_; }
 
+    // The user closes the window after this many more drawing calls or loop passes, in the
+    // middle of whatever is being drawn then; the program ends as a window close ends it.
+    void close_window_after(long passes) { passes_before_close_ = passes; }
+    // Ends the run with WatchdogExpired when more than `seconds` of virtual time pass between
+    // two key polls; 0 switches the watchdog off.
+    void set_watchdog(double seconds) { watchdog_seconds_ = seconds; }
+
     std::string poll_key() override;
     void pause(int units) override;
     std::string clock_text() override;
 
 protected:
     void service_until_closed() override;
-
+    void after_drawing() override;
 
 private:
+    void check_watchdog() const;
+
     std::deque<std::string> keys_;
     int idle_polls_ = 0;
     int idle_done_ = 0;  // empty polls already made before the next key
     double clock_seconds_ = 12 * 3600;
     bool waited_for_close_ = false;
+    long passes_before_close_ = -1;  // negative: the window stays open
+    double watchdog_seconds_ = 0;
+    double last_poll_seconds_ = clock_seconds_;
 };
 
 }  // namespace rt

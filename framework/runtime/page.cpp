@@ -52,6 +52,12 @@ void set_source(cairo_t* cr, int colour) {
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
 }
 
+cairo_surface_t* create_rgb_image(int width, int height) {
+    return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+}
+
+ImageAllocator image_allocator = create_rgb_image;
+
 }  // namespace
 
 const std::array<Rgb, 16>& palette() { return kPalette; }
@@ -62,12 +68,18 @@ double contrast_ratio(int colour_a, int colour_b) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-Page::Page(double scale) : scale_(scale) {
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, device_width(), device_height());
+void set_image_allocator(ImageAllocator allocator) {
+    image_allocator = allocator ? allocator : create_rgb_image;
+}
+
+Page::Page(double scale) {
+    surface_ = allocate_image(scale);
+    if (!surface_) {
+        throw PageAllocationError("not enough memory for the page image (" + std::to_string(kPageWidth) +
+                                  " x " + std::to_string(kPageHeight) + " pixels)");
+    }
     cairo_ = cairo_create(surface_);
-    cairo_scale(cairo_, scale_, scale_);
-    cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
+    prepare_context();
     clear(kWhite);
 }
 
@@ -86,42 +98,77 @@ const unsigned char* Page::pixels() {
 
 int Page::stride() const { return cairo_image_surface_get_stride(surface_); }
 
+cairo_surface_t* Page::allocate_image(double scale) {
+    for (const double candidate : {std::min(scale, double(kMaxImageSide) / kPageWidth), 1.0}) {
+        scale_ = candidate;
+        cairo_surface_t* image = image_allocator(device_width(), device_height());
+        if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) return image;
+        cairo_surface_destroy(image);
+    }
+    return nullptr;
+}
+
+void Page::prepare_context() {
+    cairo_scale(cairo_, scale_, scale_);
+    cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
+}
+
 void Page::rescale(double scale) {
+    const double old_scale = scale_;
+    cairo_surface_t* new_surface = allocate_image(scale);
+    if (!new_surface) {
+        scale_ = old_scale;
+        return;
+    }
     cairo_surface_t* old_surface = surface_;
     cairo_destroy(cairo_);
-    const double old_scale = scale_;
-    scale_ = scale;
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, device_width(), device_height());
+    surface_ = new_surface;
     cairo_ = cairo_create(surface_);
     cairo_scale(cairo_, scale_ / old_scale, scale_ / old_scale);
     cairo_set_source_surface(cairo_, old_surface, 0, 0);
     cairo_paint(cairo_);
     cairo_identity_matrix(cairo_);
-    cairo_scale(cairo_, scale_, scale_);
-    cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
+    prepare_context();
     cairo_surface_destroy(old_surface);
     mark_dirty(0, 0, kPageWidth, kPageHeight);
 }
 
 void Page::text(float x, float y, const std::string& cp932, int h, int v, int colour,
                 const PenState& pen) {
-    const FontFace& face = face_for(pen.font_name);
-    const std::string utf8 = face.script_small_l && cp932 == "l" ? "\xE2\x84\x93" : cp932_to_utf8(cp932);
+    const TextSetting setting = text_setting(pen, h, v);
+    const std::string utf8 =
+        setting.face->script_small_l && cp932 == "l" ? "\xE2\x84\x93" : cp932_to_utf8(cp932);
     if (utf8.empty()) return;
-    const double em_down = pen.font_size * v;
-    const double em_across = pen.font_size * h * face.width_factor;
-    cairo_select_font_face(cairo_, face.family,
-                           pen.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                           pen.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cairo_, setting.cairo_face);
     cairo_matrix_t matrix;
-    cairo_matrix_init_scale(&matrix, em_across, em_down);
+    cairo_matrix_init_scale(&matrix, setting.em_across, setting.em_down);
     cairo_set_font_matrix(cairo_, &matrix);
     set_source(cairo_, colour);
-    cairo_move_to(cairo_, x, y + face.baseline * em_down);
-    cairo_show_text(cairo_, utf8.c_str());
-    cairo_new_path(cairo_);
-    mark_dirty(x - em_across, y - em_down, x + em_across * (1 + utf8.size()), y + 2 * em_down);
+    show_glyphs(x, y + setting.baseline, utf8, setting);
+    mark_dirty(x - setting.em_across, y - setting.em_down,
+               x + setting.em_across * (1 + utf8.size()), y + 2 * setting.em_down);
+}
+
+// Draws the text with the font set; a glyph of a centred face goes to the middle of its cell,
+// and the cells follow one another.
+void Page::show_glyphs(double x, double baseline, const std::string& utf8,
+                       const TextSetting& setting) {
+    cairo_scaled_font_t* font = cairo_get_scaled_font(cairo_);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(font, x, baseline, utf8.c_str(), -1, &glyphs, &count,
+                                         nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS) {
+        return;
+    }
+    const double shrink = setting.face->centred ? setting.face->glyph_width : 1.0;
+    for (int i = 0; i < count; ++i) {
+        cairo_text_extents_t extents;
+        cairo_scaled_font_glyph_extents(font, &glyphs[i], 1, &extents);
+        const double cell = extents.x_advance / shrink;
+        glyphs[i].x = x + (glyphs[i].x - x) / shrink + (cell - extents.x_advance) / 2;
+    }
+    cairo_show_glyphs(cairo_, glyphs, count);
+    cairo_glyph_free(glyphs);
 }
 
 // Drawing in white is how the pages erase. A white stroke reaches one device pixel further on
@@ -132,6 +179,7 @@ double Page::erasing_fringe(int colour) const { return colour == kWhite ? 2 / sc
 void Page::stroke(int colour, const PenState& pen) {
     double x1, y1, x2, y2;
     cairo_set_line_width(cairo_, std::max(1.0f, pen.width) + erasing_fringe(colour));
+    cairo_set_line_cap(cairo_, pen.flat_ends ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
     cairo_stroke_extents(cairo_, &x1, &y1, &x2, &y2);
     set_source(cairo_, colour);
     cairo_stroke(cairo_);
@@ -165,15 +213,8 @@ void Page::filled_box(float x1, float y1, float x2, float y2, int outline, int f
 
 void Page::ellipse(float x, float y, float rx, float ry, int colour, int fill,
                    const PenState& pen) {
-    // A round outline whose pen covers its centre inks a whole disc; filling that disc is
-    // several times faster than stroking, which matters for curves plotted as 5000 dots.
-    const float half_width = std::max(1.0f, pen.width) / 2;
-    if (rx == ry && rx <= half_width && (fill < 0 || fill == colour)) {
-        const double outer = rx + half_width + erasing_fringe(colour) / 2;
-        cairo_arc(cairo_, x, y, outer, 0, 2 * M_PI);
-        set_source(cairo_, colour);
-        cairo_fill(cairo_);
-        mark_dirty(x - outer, y - outer, x + outer, y + outer);
+    if (rx == ry && rx <= std::max(1.0f, pen.width) / 2 && (fill < 0 || fill == colour)) {
+        dots({{x, y}}, rx, colour, pen);
         return;
     }
     cairo_save(cairo_);
@@ -186,6 +227,46 @@ void Page::ellipse(float x, float y, float rx, float ry, int colour, int fill,
         cairo_fill_preserve(cairo_);
     }
     stroke(colour, pen);
+}
+
+void Page::dots(const std::vector<Point>& centres, float r, int colour, const PenState& pen) {
+    if (centres.empty()) return;
+    const float half_width = std::max(1.0f, pen.width) / 2;
+    if (r > half_width) {
+        // Rings: the pen leaves their centres blank.
+        for (const Point& c : centres) {
+            cairo_new_sub_path(cairo_);
+            cairo_arc(cairo_, c.x, c.y, r, 0, 2 * M_PI);
+            stroke(colour, pen);
+        }
+        return;
+    }
+    // A round outline whose pen covers its centre inks a whole disc. The discs go into one
+    // stroke with round caps as wide as a disc: neighbours closer than a pixel are joined by a
+    // segment (the capsule between two such discs is their union to within a twentieth of a
+    // pixel), a dot further away starts a segment of its own of length 0, which the round caps
+    // draw as the disc, and a dot within a quarter pixel of the last one joined adds nothing
+    // visible and is passed over (the last dot is always drawn). So the 5000 dots of a curve
+    // cost one stroke instead of 5000 fills.
+    const double disc_radius = r + half_width + erasing_fringe(colour) / 2;
+    Point last = centres.front();
+    cairo_move_to(cairo_, last.x, last.y);
+    cairo_line_to(cairo_, last.x, last.y);
+    for (const Point& c : centres) {
+        const double gap = std::hypot(c.x - last.x, c.y - last.y);
+        if (gap < 0.25 && &c != &centres.back()) continue;
+        if (gap > 1) cairo_move_to(cairo_, c.x, c.y);
+        cairo_line_to(cairo_, c.x, c.y);
+        last = c;
+    }
+    double x1, y1, x2, y2;
+    cairo_set_line_width(cairo_, 2 * disc_radius);
+    cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_extents(cairo_, &x1, &y1, &x2, &y2);
+    set_source(cairo_, colour);
+    cairo_stroke(cairo_);
+    mark_dirty(x1, y1, x2, y2);
 }
 
 void Page::arc(float x, float y, float rx, float ry, float start, float end, bool sector,

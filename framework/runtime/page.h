@@ -2,6 +2,7 @@
 // The page: a Cairo image of the 1440 x 900 logical pixels that every program draws on,
 // optionally at a higher resolution for a sharper window. It knows the palette and the fonts.
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ const std::array<Rgb, 16>& palette();
 // WCAG contrast ratio of two palette colours (1 to 21).
 double contrast_ratio(int colour_a, int colour_b);
 
+struct TextSetting;
+
 enum class PolyForm { Open, Closed, Filled };
 
 // The font and pen state that text and lines are drawn with.
@@ -39,11 +42,31 @@ struct PenState {
     bool bold = false;
     bool italic = false;
     float width = 1;
+    // Lines end flat at their end points instead of round beyond them, as the rules of
+    // typeset text do (minus and plus bars, fraction bars), so they keep off their neighbours.
+    bool flat_ends = false;
+};
+
+// The longest side a page image may have, in device pixels: a larger window shows the page
+// at this size.
+inline constexpr int kMaxImageSide = 8192;
+
+// Makes a page image of the given device size, as cairo_image_surface_create does (a surface in
+// an error state when there is no memory for it). Tests install one that fails.
+using ImageAllocator = cairo_surface_t* (*)(int width, int height);
+// Null puts the real one back.
+void set_image_allocator(ImageAllocator allocator);
+
+// Thrown when not even the page at its logical size can be allocated.
+struct PageAllocationError : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 class Page {
 public:
-    // scale: device pixels per logical pixel.
+    // scale: device pixels per logical pixel, at most what kMaxImageSide allows. When there is
+    // no memory for the image at that scale the page takes its logical size (scale 1); when not
+    // even that can be had it throws PageAllocationError.
     explicit Page(double scale = 1.0);
     ~Page();
     Page(const Page&) = delete;
@@ -55,7 +78,9 @@ public:
     // Device pixels (32-bit ARGB, native byte order) and the bytes per row.
     const unsigned char* pixels();
     int stride() const;
-    // Makes a new surface at another scale holding the old picture, scaled.
+    // Makes a new surface at another scale (bounded as in the constructor) holding the old
+    // picture, scaled; without memory for it, at scale 1; without memory for that either, the
+    // page stays as it is.
     void rescale(double scale);
 
     void text(float x, float y, const std::string& cp932, int h, int v, int colour,
@@ -66,6 +91,8 @@ public:
                     const PenState& pen);
     // fill: the interior's colour, or -1 for an outline only.
     void ellipse(float x, float y, float rx, float ry, int colour, int fill, const PenState& pen);
+    // Circles of radius r around each centre, outlined in one colour, as one path.
+    void dots(const std::vector<Point>& centres, float r, int colour, const PenState& pen);
     void arc(float x, float y, float rx, float ry, float start, float end, bool sector,
              int colour, const PenState& pen);
     void polyline(const std::vector<Point>& points, int colour, PolyForm form, int fill,
@@ -79,6 +106,12 @@ public:
     bool write_png(const std::string& path);
 
 private:
+    void show_glyphs(double x, double baseline, const std::string& utf8,
+                     const TextSetting& setting);
+    // Allocates an image for the scale, or for scale 1 when that fails; sets scale_ to the one
+    // allocated. Null when neither can be had.
+    cairo_surface_t* allocate_image(double scale);
+    void prepare_context();
     double erasing_fringe(int colour) const;
     void stroke(int colour, const PenState& pen);
     void mark_dirty(double x1, double y1, double x2, double y2);

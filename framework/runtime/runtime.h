@@ -28,6 +28,9 @@ inline const std::string kRightKey = "\x1c";
 inline const std::string kLeftKey = "\x1d";
 inline const std::string kUpKey = "\x1e";
 inline const std::string kDownKey = "\x1f";
+// Any other key that types nothing: function keys, PageUp and PageDown (the keys of a
+// presentation remote), Home, End, Insert. No page gives it a meaning of its own.
+inline const std::string kOtherKey = "\x7f";
 
 class Runtime {
 public:
@@ -47,11 +50,13 @@ public:
     void set_font_bold(bool on);
     void set_font_italic(bool on);
     void set_draw_width(float width);
+    void set_flat_line_ends(bool on);
     float draw_width() const { return state_.width; }
     const PenState& pen_state() const { return state_; }
 
     // Drawing. Colours are palette indices 0 to 15; corners and centres are page pixels.
-    // A call with a coordinate that is not finite or lies absurdly far off the page is skipped.
+    // A call with a coordinate that is not finite or lies absurdly far off the page is skipped
+    // (it still keeps the window serviced, so that a long run of such calls can be ended).
     void text(float x, float y, const std::string& cp932, int h, int v, int colour);
     void line(float x1, float y1, float x2, float y2, int colour);
     void box(float x1, float y1, float x2, float y2, int colour);
@@ -59,6 +64,9 @@ public:
     // aspect > 1 shrinks the x radius to r / aspect, aspect < 1 the y radius to r * aspect.
     // A filled circle's interior takes fill when it is given (0 to 15), else the outline colour.
     void circle(float x, float y, float r, int colour, float aspect, bool filled, int fill = -1);
+    // Round outlines of radius r around each centre, as circle() draws them one by one, painted
+    // at once (a curve of thousands of samples costs one fill); logged one circle per centre.
+    void dots(const std::vector<Point>& centres, float r, int colour);
     // Angles in radians, counter-clockwise from the positive x axis as seen on the page.
     void arc(float x, float y, float r, int colour, float start, float end, float aspect);
     void sector(float x, float y, float r, int colour, float start, float end, float aspect);
@@ -77,6 +85,9 @@ public:
     virtual std::string clock_text() = 0;
     // Whether the blinking answer cursor is in its visible half-period now.
     virtual bool cursor_phase_visible() { return true; }
+    // Keeps the window serviced during long work that may draw nothing (counting loops); ends
+    // the program when the window has been closed.
+    void keep_serviced() { after_drawing(); }
     // Keeps the window serviced until the user closes it; ends the program then.
     [[noreturn]] void wait_until_closed();
     // Ends the program (status 0).
@@ -88,6 +99,9 @@ public:
 
     // The page image, for PNG capture; null when this runtime paints nothing.
     Page* page() { return page_.get(); }
+    // Draws the page again at another scale (device pixels per page pixel), sharp: from the
+    // calls made since the last one that covered the whole page.
+    void rescale_page(double scale);
     // Attaches a draw log (not owned); null detaches it.
     void attach_log(DrawLog* log) { log_ = log; }
     DrawLog* draw_log() { return log_; }
@@ -100,15 +114,26 @@ protected:
     virtual void after_drawing() {}
 
 private:
-    void record(DrawCall call);
+    // Paints a call on the page with the pen in force, keeps it for repainting, logs it and
+    // services the window.
+    void draw(DrawCall call);
+    // Everything draw() does but painting: the repaint record, the log, the window's service.
+    void note(DrawCall call);
+    void keep_for_repaint(const DrawCall& call);
 
     std::unique_ptr<Page> page_;
+    DrawLog page_record_;         // the calls that make up the page now
+    bool record_complete_ = true;  // false once the record outgrew its bound
     DrawLog* log_ = nullptr;
     PenState state_;
     std::mt19937 random_;
 };
 
-// The runtime in force. Programs install one at start; tests install an offscreen one.
+// Paints one recorded call on a page: how every verb draws, and how a page is drawn again.
+void paint(Page& page, const DrawCall& call);
+
+// The runtime in force. Programs install one at start; tests install an offscreen one. The
+// runtime in force also keeps its window serviced on every pass of a counting loop.
 Runtime& runtime();
 void install_runtime(Runtime* runtime);
 

@@ -11,6 +11,7 @@
 #include "framework/core/text_ops.h"
 #include "framework/runtime/fonts.h"
 #include "framework/runtime/text_encoding.h"
+#include "framework/runtime/x_error_filter.h"
 
 namespace rt {
 namespace {
@@ -24,6 +25,35 @@ double fitting_scale(SDL_Window* window) {
     int w = kPageWidth, h = kPageHeight;
     SDL_GetWindowSize(window, &w, &h);
     return std::max(0.1, std::min(double(w) / kPageWidth, double(h) / kPageHeight));
+}
+
+// Shift, Ctrl, Alt, the logo keys and the lock keys only change what other keys do.
+bool is_modifier(int sdl_keycode) {
+    switch (sdl_keycode) {
+        case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL:
+        case SDLK_LALT: case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI: case SDLK_MODE:
+        case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR: case SDLK_SCROLLLOCK:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Keypad keys type their digits and signs as text, which the text events report.
+bool is_keypad(SDL_Scancode code) {
+    return (code >= SDL_SCANCODE_KP_DIVIDE && code <= SDL_SCANCODE_KP_PERIOD) ||
+           code == SDL_SCANCODE_KP_EQUALS || code == SDL_SCANCODE_KP_COMMA ||
+           code == SDL_SCANCODE_KP_EQUALSAS400 ||
+           (code >= SDL_SCANCODE_KP_00 && code <= SDL_SCANCODE_KP_HEXADECIMAL);
+}
+
+// Keys without a character of their own (function keys, page keys, Home, End, Insert, ...)
+// are reported as one code, so that they too end a wait for any key. Their key codes are
+// their scan codes marked as such.
+bool types_nothing_else(int sdl_keycode) {
+    const auto scancode = static_cast<SDL_Scancode>(sdl_keycode & ~SDLK_SCANCODE_MASK);
+    return (sdl_keycode & SDLK_SCANCODE_MASK) != 0 && !is_modifier(sdl_keycode) &&
+           !is_keypad(scancode);
 }
 
 }  // namespace
@@ -40,12 +70,14 @@ std::string key_for(int sdl_keycode) {
         case SDLK_UP: return kUpKey;
         case SDLK_DOWN: return kDownKey;
         case SDLK_TAB: return "\t";
-        default: return {};
+        default: return types_nothing_else(sdl_keycode) ? kOtherKey : std::string();
     }
 }
 
 std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
-    if (const std::string missing = missing_font_message(); !missing.empty()) {
+    std::string missing = missing_font_message();
+    if (missing.empty()) missing = open_text_converters();
+    if (!missing.empty()) {
         std::fprintf(stderr, "%s\n", missing.c_str());
         return nullptr;
     }
@@ -54,6 +86,7 @@ std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
     // Only a real windowing system will do: without one, SDL would settle for a driver that
     // draws nowhere and the program would wait for keys that can never come.
     const bool has_display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    install_x_error_filter();
     const bool initialised = has_display && SDL_Init(SDL_INIT_VIDEO) == 0;
     const std::string driver = initialised ? SDL_GetCurrentVideoDriver() : "";
     if (driver != "x11" && driver != "wayland") {
@@ -73,7 +106,14 @@ std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
         SDL_Quit();
         return nullptr;
     }
-    return std::unique_ptr<WindowRuntime>(new WindowRuntime(window));
+    try {
+        return std::unique_ptr<WindowRuntime>(new WindowRuntime(window));
+    } catch (const PageAllocationError& failure) {
+        std::fprintf(stderr, "cannot show the page: %s\n", failure.what());
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return nullptr;
+    }
 }
 
 WindowRuntime::WindowRuntime(SDL_Window* window)
@@ -86,18 +126,25 @@ WindowRuntime::~WindowRuntime() {
     SDL_Quit();
 }
 
+// The page is drawn again at the window's new size just before it is shown, so that a burst
+// of size changes while the window is dragged costs one repaint.
 void WindowRuntime::fit_page_to_window() {
-    const double scale = fitting_scale(window_);
-    if (scale != page()->scale()) page()->rescale(scale);
+    rescale_page(fitting_scale(window_));
+    size_changed_ = false;
     whole_page_stale_ = true;
 }
 
 // The page is kept at the window's own resolution, so showing it is a copy of the changed
 // pixels into the window, centred, and an update of just that rectangle.
 void WindowRuntime::present() {
+    if (size_changed_) fit_page_to_window();
     Page& page = *this->page();
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) return;
+    if (!surface) {
+        // Without the window's own pixels nothing can be shown: say so rather than stay black.
+        std::fprintf(stderr, "cannot show the page: %s\n", SDL_GetError());
+        throw fw::ProgramEnd{1};
+    }
     const int left = (surface->w - page.device_width()) / 2;
     const int top = (surface->h - page.device_height()) / 2;
     std::array<int, 4> rect = page.take_dirty_rect();
@@ -135,7 +182,7 @@ void WindowRuntime::handle(const SDL_Event& event) {
             throw fw::ProgramEnd{0};
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw fw::ProgramEnd{0};
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit_page_to_window();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) size_changed_ = true;
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) whole_page_stale_ = true;
             break;
         case SDL_KEYDOWN:
@@ -187,7 +234,10 @@ void WindowRuntime::pause(int units) {
     const unsigned deadline = SDL_GetTicks() + static_cast<unsigned>(std::clamp(units, 0, 360000)) * 10;
     for (unsigned now = SDL_GetTicks(); now < deadline; now = SDL_GetTicks()) {
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(deadline - now))) handle(event);
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(deadline - now))) {
+            handle(event);
+            present();  // a resized or uncovered window is drawn again during a long pause
+        }
     }
     pump_events();
 }

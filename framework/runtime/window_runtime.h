@@ -13,13 +13,15 @@ union SDL_Event;
 namespace rt {
 
 // The key code that a key which types no text gives (Enter, Backspace, Delete, Escape, the
-// arrows, Tab), or the empty text for keys that the poll does not report.
+// arrows, Tab, and kOtherKey for the rest), or the empty text for keys that the poll does not
+// report: the modifiers alone, and the keys that type text.
 std::string key_for(int sdl_keycode);
 
 class WindowRuntime : public Runtime {
 public:
-    // Opens the window, maximised. On failure (no display, a missing font) prints one sentence
-    // saying what is missing to stderr and returns null.
+    // Opens the window, maximised. On failure (no display, a missing font or text converter,
+    // no memory for the page) prints one sentence saying what is missing to stderr and
+    // returns null.
     static std::unique_ptr<WindowRuntime> open(const std::string& title);
     ~WindowRuntime() override;
 
@@ -43,6 +45,7 @@ private:
     std::deque<std::string> keys_;
     unsigned last_pump_ms_ = 0;
     bool whole_page_stale_ = true;
+    bool size_changed_ = false;
 };
 
 }  // namespace rt

@@ -27,7 +27,9 @@ void put_text(Num colour, Num x, Num y, const Text& text) {
     B2 = DSM2;
 }
 
-void new_row(Num colour, Num gap, const Text& text) { put_text(colour, B1, B2 + gap, text); }
+void new_row(Num colour, Num gap, const Text& text) { new_row_at(colour, B1, gap, text); }
+
+void new_row_at(Num colour, Num x, Num gap, const Text& text) { put_text(colour, x, B2 + gap, text); }
 
 void same_row(Num colour, const Text& text, Num gap) { put_text(colour, YI1 + gap, B2, text); }
 

@@ -14,6 +14,8 @@ void start_page(Num width, Num height);
 void put_text(Num colour, Num x, Num y, const Text& text);
 // A fragment on a new row, `gap` below the current one, at the left margin.
 void new_row(Num colour, Num gap, const Text& text);
+// A fragment on a new row `gap` below the current one, at x (an indented line).
+void new_row_at(Num colour, Num x, Num gap, const Text& text);
 // A fragment continuing the current row, `gap` after the last one.
 void same_row(Num colour, const Text& text, Num gap = 0);
 // A text of a figure (a label): drawn at (x, y) without moving the row layout.
@@ -24,3 +26,17 @@ void put_label(Num colour, Num x, Num y, const Text& text);
 void draw_aim(std::initializer_list<const char*> sentences, Num indent = 32);
 
 }  // namespace fw
+
+// The row globals and routines under one name, for a lesson's namespace to take in whole with
+// `using namespace fw::page_rows;` so that its pages write them unqualified.
+namespace fw::page_rows {
+using fw::B1;
+using fw::B2;
+using fw::YI1;
+using fw::start_page;
+using fw::put_text;
+using fw::new_row;
+using fw::same_row;
+using fw::put_label;
+using fw::draw_aim;
+}  // namespace fw::page_rows

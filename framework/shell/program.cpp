@@ -72,6 +72,8 @@ int menu_entry_typed(Num value, const Text& typed, int entries) {
 
 }  // namespace
 
+int entry_named_by_typed_text(int entries) { return entry_of(text_value(DS2_s), entries); }
+
 void clear_page() { rt::runtime().filled_box(0, 54, 1440, 900, 15, 15); }
 
 void clear_whole_page() { rt::runtime().filled_box(0, 0, 1760, 1800, 15, 15); }
@@ -130,11 +132,17 @@ void section_submenu_loop(const Text& page_list, std::span<const Routine> pages)
 namespace {
 
 // Clears the window and shows one line of report at (288, 432), then waits for the window to
-// be closed. Drawn in the font state of the moment the failure happened.
+// be closed. Drawn in the font state of the moment the failure happened. Nothing but the end
+// of the program leaves it: should the drawing fail, the page waits for the close all the same.
 [[noreturn]] void show_failure(const Text& report) {
     rt::Runtime& runtime = rt::runtime();
-    runtime.clear_window();
-    runtime.text(288, 432, report, 1, 1, 13);
+    try {
+        runtime.clear_window();
+        runtime.text(288, 432, report, 1, 1, 13);
+    } catch (const ProgramEnd&) {
+        throw;
+    } catch (...) {
+    }
     runtime.wait_until_closed();
 }
 

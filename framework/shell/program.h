@@ -16,6 +16,10 @@ using Routine = void (*)();
 // entry it names, or 0 when it names none.
 using MenuChoice = int (*)();
 
+// A rule for a MenuChoice: the entry that the typed text DS2_s, read as a number, names when it
+// is a whole number from 1 to `entries` ("4/2" names 4, whatever its value), else 0.
+int entry_named_by_typed_text(int entries);
+
 // What makes one lesson program: its title, its main menu and its own start-up values.
 struct ProgramSetup {
     Text title{};                     // II1_s, shown in the menu's title line

@@ -16,10 +16,8 @@ namespace funcella {
 using fw::Num;
 using fw::Text;
 
-// Text layout of a page (framework/shell/page_rows.h).
-using fw::B1;
-using fw::B2;
-using fw::YI1;
+// Text layout of a page and its routines (framework/shell/page_rows.h).
+using namespace fw::page_rows;
 
 // x anchors of figures and tables kept by the pages (entry 1: the net figure's corner, px).
 inline fw::Array1<Num>& LT2 = fw::GX3;

@@ -49,16 +49,15 @@ void box_cut_square_page() {
     same_row(3, "切り取る正方形の1辺の長さが変わると、ともなって、何が変わる？");
     LT2(1) = 40;
     GY3(1) = 250;
-    AINP = 3;
     TKAI1 = 0;
-    while (AINP != 1) {
+    repeat_until_next_step([] {
         CCC2_s = printable_number(TKAI1);
         KIRITORI = TKAI1;
         draw_box_net_large();
         if (KIRITORI > 0 && KIRITORI < 8) draw_folded_box();
         ask_next_step();
         TKAI1 = TKAI1 == 8 ? 0 : TKAI1 + 1;
-    }
+    });
     reveal_rows({
         {80, "長さ…", {"底面の1辺", ",底面のまわり", ",底面の対角線", ",高さ など"}},
         {130, "面積…", {"底面", ",側面1つ", ",側面全体", ",切り取った面 など"}},

@@ -65,18 +65,7 @@ void box_side_table(bool values_shown) {
 void first_box_net() { draw_box_net_at(B1, B2 + 70, 4, ""); }
 
 // The axes of a graph of the box without scale numbers: 8 grid units wide, `rows` high.
-void box_graph_axes(Num top, Num rows) {
-    A41 = 800;
-    I_axes = top;
-    JJ = 0;
-    YI2 = 8;
-    B4 = 0;
-    X_axes = rows;
-    CCC2 = 40;
-    NO = 10;
-    N = -1;
-    draw_axes();
-}
+void box_graph_axes(Num top, Num rows) { draw_page_axes(800, top, 0, 8, 0, rows, 40, 10, -1); }
 
 void small_label(Num x, Num y, const Text& text) {
     YMOTO = 0;
@@ -103,16 +92,10 @@ void y_axis_label(int k, const Text& text) {
 // The seven points (x, f(x)) of the box, each followed by a key.
 void plot_box_points(Num y_step, Num (*f)(int)) {
     for (int x = 1; x <= 7; ++x) {
-        KAKUDAI = Num(x);
-        N2 = f(x);
+        // The y step holds for this one point only.
         R1B_axes = 1;
         RTASKAI2 = y_step;
-        GX1 = 6;
-        TKAI2 = 3;
-        ZX1_s.clear();
-        JYOU = 0;
-        AINP_label = 0;
-        plot_point();
+        draw_point(Num(x), f(x), 6, 3);
         wait_key();
     }
 }
@@ -186,8 +169,7 @@ void show_window() {
 // The window opens one unit per answer up to 10 units, closes unit by unit to 0 and opens
 // again, until the answer is 1.
 void step_window() {
-    AINP = 3;
-    while (AINP != 1) {
+    repeat_until_next_step([] {
         show_window();
         ask_next_step();
         if (AKEHABA == 10) {
@@ -196,7 +178,7 @@ void step_window() {
             II = 1;
         }
         AKEHABA += II;
-    }
+    });
 }
 
 // Example 2: the opened area of a sliding window against the opened width.

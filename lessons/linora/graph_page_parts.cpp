@@ -18,40 +18,8 @@ void value_cell(Num x, Num y, Num width, Num colour, const Text& text) {
     table_cell(x, y, width, 3, 15, colour, text);
 }
 
-void show_axes(Num left, Num top, Num x_from, Num x_to, Num y_from, Num y_to, Num cell, Num grid,
-               Num numbers) {
-    A41 = left;
-    I_axes = top;
-    JJ = x_from;
-    YI2 = x_to;
-    B4 = y_from;
-    X_axes = y_to;
-    CCC2 = cell;
-    NO = grid;
-    N = numbers;
-    draw_axes();
-}
-
-void show_point(Num x, Num y, Num radius, Num colour, const Text& label, Num label_dx, Num label_dy) {
-    KAKUDAI = x;
-    N2 = y;
-    GX1 = radius;
-    TKAI2 = colour;
-    ZX1_s = label;
-    JYOU = label_dx;
-    AINP_label = label_dy;
-    plot_point();
-}
-
 void show_line(Num slope, Num colour, const Text& label, Num label_dx, Num label_dy) {
-    Y_graph = 3;
-    C = slope;
-    YOKO = 0;
-    TKAI2 = colour;
-    ZX1_s = label;
-    JYOU = label_dx;
-    AINP_label = label_dy;
-    draw_function_graph();
+    draw_graph(3, slope, 0, colour, label, label_dx, label_dy);
 }
 
 void show_arrow(Num x1, Num y1, Num x2, Num y2, Num colour) {

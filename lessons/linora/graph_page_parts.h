@@ -1,6 +1,7 @@
 #pragma once
 // Figure parts of the coordinate, graph, table-formula-graph and exercise pages: each sets the
 // framework's parameters of one figure routine and calls it.
+#include "framework/figures/page_figures.h"
 #include "framework/globals.h"
 
 namespace linora {
@@ -8,25 +9,19 @@ namespace linora {
 using fw::Num;
 using fw::Text;
 
+// The axes and their points are the framework's.
+using fw::draw_page_axes;
+using fw::draw_point;
+using fw::draw_square_axes;
+
 // A white box from (x, y), width by height, that erases what was there.
 void white_box(Num x, Num y, Num width, Num height);
 
 // A cell of the value tables at (x, y): 50 high, border 3, white, its text in `colour`.
 void value_cell(Num x, Num y, Num width, Num colour, const Text& text);
 
-// Coordinate axes whose area has its top-left at (left, top): x from x_from to x_to and y from
-// y_from to y_to in units, `cell` px a unit, steps of one unit. `grid` 0 draws neither grid nor
-// scale numbers; `numbers` -1 leaves the scale numbers out.
-void show_axes(Num left, Num top, Num x_from, Num x_to, Num y_from, Num y_to, Num cell, Num grid,
-               Num numbers);
-
-// A point at (x, y) in units on the axes last drawn, with an optional label shifted by
-// (label_dx, label_dy) from its usual place.
-void show_point(Num x, Num y, Num radius, Num colour, const Text& label = {}, Num label_dx = 0,
-                Num label_dy = 0);
-
-// The straight line y = slope·x on the axes last drawn, labelled at its last dot inside the
-// frame, shifted by (label_dx, label_dy).
+// The straight line y = slope·x on the axes last drawn (fw::draw_graph of kind 3), labelled at
+// its last dot inside the frame, shifted by (label_dx, label_dy).
 void show_line(Num slope, Num colour, const Text& label = {}, Num label_dx = 0, Num label_dy = 0);
 
 // An arrow from the tail (x1, y1) to the head (x2, y2), head 16 px long.

@@ -11,15 +11,7 @@ using fw::Num;
 using fw::Text;
 
 // The text rows of a page and their routines are the framework's.
-using fw::B1;
-using fw::B2;
-using fw::YI1;
-using fw::start_page;
-using fw::put_text;
-using fw::new_row;
-using fw::same_row;
-using fw::put_label;
-using fw::draw_aim;
+using namespace fw::page_rows;
 
 // Upper index of the start-up's KAIX() array, 23; kept as the start-up sets it.
 extern Num GY4;

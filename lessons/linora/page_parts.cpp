@@ -1,23 +1,9 @@
 #include "lessons/linora/page_parts.h"
 
-#include "framework/figures/figure_globals.h"
-#include "framework/figures/figures.h"
 #include "lessons/linora/linora_globals.h"
 
 namespace linora {
 using namespace fw;
-
-void outline_points(Num first, Num count) {
-    counted_loop(A1, 1, count, [first] {
-        R1A(1, A1) = GY5(first + A1 - 1);
-        R1A(2, A1) = t0014(first + A1 - 1);
-    });
-    HABA = count;
-    XW = 5;
-    NO = 0;
-    ZX1_s.clear();
-    draw_polygon();
-}
 
 void proportion_definition_row(Num gap) {
     new_row(0, gap, "① yがxの関数で、");

@@ -1,13 +1,10 @@
 #pragma once
-// Texts and figure parts that pages of both sections draw the same way.
+// Texts that pages of both sections write the same way.
 #include "framework/globals.h"
 
 namespace linora {
 
 using fw::Num;
-
-// The closed outline in colour 0, width 5, through figure points first to first + count - 1.
-void outline_points(Num first, Num count);
 
 // The properties of proportion as the summaries state them, each on a new row `gap` below the
 // last, at the left margin; none of them waits.

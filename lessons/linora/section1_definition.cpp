@@ -5,6 +5,7 @@
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
 #include "framework/shell/program.h"
+#include "framework/shell/worked_answers.h"
 #include "framework/text/number_texts.h"
 #include "lessons/linora/incense_figure.h"
 #include "lessons/linora/linora_globals.h"
@@ -35,23 +36,19 @@ void show_burnt(Num mm) {
 // Burns the stick from 0 to 21 mm in 22 frames, 20 pause units each, until the student
 // answers 1 at the next-step prompt.
 void animate_burning() {
-    AINP = 3;
-    while (AINP != 1) {
+    repeat_until_next_step([] {
         redraw_incense_figure();
         for (int mm = 0; mm <= 21; ++mm) {
             show_burnt(static_cast<Num>(mm));
             rt::runtime().pause(20);
         }
         ask_next_step();
-    }
+    });
 }
 
 // The x row with the minutes 0 to 7 and the empty y row, both with a header cell.
 void draw_incense_table() {
-    GY5(11) = B1;
-    GY5(12) = GY5(11) + 60;
-    t0014(11) = B2 + 60;
-    t0014(12) = t0014(11) + 50;
+    set_value_table_anchors(60, B2 + 60);
     GX3(12) = GY5(12);
     GY3(12) = t0014(12);
     table_cell(GY5(11), t0014(11), 60, 3, 15, 0, "x");
@@ -170,10 +167,7 @@ void incense_page() {
 
 // The value table of y = 3x for x = 0 to 10, the y values in colour 3.
 void draw_y3x_table() {
-    GY5(11) = B1;
-    GY5(12) = GY5(11) + 60;
-    t0014(11) = B2 + 60;
-    t0014(12) = t0014(11) + 50;
+    set_value_table_anchors(60, B2 + 60);
     table_cell(GY5(11), t0014(11), 60, 0, 15, 0, "x");
     counted_loop(A1, 0, 10, [] { table_cell(GY5(12) + 60 * A1, t0014(11), 60, 0, 15, 0, printable_number(A1)); });
     table_cell(GY5(11), t0014(12), 60, 0, 15, 0, "y");
@@ -190,15 +184,7 @@ void definition_page() {
     put_text(7, B1, B2, "y=3x");
     draw_y3x_table();
     wait_key();
-    new_row(0, 70, "① xの値が2倍,3倍,…となると、");
-    same_row(3, "yの値は ");
-    wait_key();
-    same_row(3, "2倍,3倍,…となる");
-    wait_key();
-    new_row(0, 70, "② x≠0のとき、ﾀy/xﾀの値は？");
-    wait_key();
-    same_row(5, "どこも 3");
-    wait_key();
+    read_table_properties("2倍,3倍,…となる", "② x≠0のとき、ﾀy/xﾀの値は？", "どこも 3");
     new_row(5, 70, "<比例の関係とその性質>");
     wait_key();
     proportion_definition_row(50);
@@ -215,38 +201,13 @@ void definition_page() {
 
 // --- Question 1: which formulas are proportions --------------------------------------------
 
-struct FormulaJudgement {
-    const char* label;
-    bool proportional;
-    const char* constant;
-};
-
-// One formula judged on a new row: its label, a key, its mark, and for a proportion its
-// constant; `last` leaves out the key after the mark of the last formula.
-void judge_formula(const FormulaJudgement& formula, bool last) {
-    new_row(0, 70, formula.label);
-    wait_key();
-    same_row(5, formula.proportional ? "○" : "×");
-    if (formula.proportional) same_row(0, "　比例定数は、");
-    if (last) return;
-    wait_key();
-    if (!formula.proportional) return;
-    same_row(5, formula.constant);
-    wait_key();
-}
-
 void formula_choice_page() {
-    start_page(1760, 1800);
-    put_text(3, B1, B2, "Q1 yがxに比例するのはどれですか。比例定数も答えなさい。");
-    new_row(0, 70, "①y=5x ,②y=ﾀ3/xﾀ ,③ﾀy/xﾀ=2 ,④y=ﾀx/2ﾀ ,⑤y=3x^2");
-    wait_key();
-    new_row(7, 70, "<考え方>");
-    put_text(3, B1 + 80, B2 + 50, "y=ax か　ﾀy/xﾀ=a の形をしていればよい。");
-    wait_key();
-    static constexpr FormulaJudgement formulas[] = {
-        {"①　", true, "5"}, {"②　", false, ""}, {"③　", true, "2"}, {"④　", true, "ﾀ1/2ﾀ"}, {"⑤　", false, ""},
+    static constexpr FormulaVerdict verdicts[] = {
+        {"①　", "○", "5"}, {"②　", "×", ""}, {"③　", "○", "2"}, {"④　", "○", "ﾀ1/2ﾀ"}, {"⑤　", "×", ""},
     };
-    for (const FormulaJudgement& formula : formulas) judge_formula(formula, &formula == &formulas[4]);
+    formula_verdicts_page("Q1 yがxに比例するのはどれですか。比例定数も答えなさい。",
+                          "①y=5x ,②y=ﾀ3/xﾀ ,③ﾀy/xﾀ=2 ,④y=ﾀx/2ﾀ ,⑤y=3x^2",
+                          "y=ax か　ﾀy/xﾀ=a の形をしていればよい。", verdicts);
 }
 
 // --- Question 2: the area of a 4 cm high rectangle -----------------------------------------
@@ -258,7 +219,7 @@ void draw_area_rectangle() {
     set_grid_point(7, 4, 0);
     set_grid_point(8, 4, 2);
     rt::runtime().set_draw_width(5);
-    outline_points(5, 4);
+    outline_figure_points(5, 4);
     dimension_mark(GY5(5), t0014(5), GY5(8), t0014(8), 3, -1, 5, 20, "xcm");
     dimension_mark(GY5(5), t0014(5), GY5(6), t0014(6), 3, 1, 10, 20, "4cm");
     put_label(3, GY5(5) + 60, t0014(5) + 30, "ycm^2");
@@ -286,38 +247,17 @@ void rectangle_area_page() {
 
 // --- Exercise 1: the answers -----------------------------------------------------------------
 
-// The triangle of base 8 cm and height x cm. Only the four points it sets are converted, so
-// what other pages left in the point arrays never reaches this figure.
-void draw_area_triangle() {
-    draw_page_grid(800, 150, 5, 3, 60, 15);
-    set_grid_point(1, 1, 3);
-    set_grid_point(2, 0, 0);
-    set_grid_point(3, 4, 0);
-    set_grid_point(4, 1, 0);
-    rt::runtime().set_draw_width(5);
-    dimension_mark(GY5(1), t0014(1), GY5(4), t0014(4), 3, -1, 1, 0, "xcm");
-    outline_points(1, 3);
-    dimension_mark(GY5(2), t0014(2), GY5(3), t0014(3), 3, 1, 10, 20, "8cm");
-    put_label(3, GY5(1) + CCC2, t0014(1), "ycm^2");
-}
-
 void area_answers_page() {
-    start_page(1760, 1800);
-    put_text(3, B1, B2, "問1 解答");
-    wait_key();
-    new_row(0, 50, "(1) ");
-    same_row(3, "y=120x だから");
-    same_row(5, "yはxに比例する。");
-    put_text(0, B1 + 81, B2 + 50, "　比例定数は、");
-    same_row(5, "120");
-    wait_key();
-    draw_area_triangle();
-    wait_key();
-    new_row(0, 80, "(2) y=8*x*ﾀ1/2ﾀ");
-    put_text(3, B1 + 81, B2 + 70, " y=4x だから");
-    same_row(5, "yはxに比例する。");
-    put_text(0, B1 + 81, B2 + 50, "　比例定数は、");
-    same_row(5, "4");
+    triangle_exercise_answers_page({.gap = 50,
+                                    .conclusion = "yはxに比例する。",
+                                    .first_formula = "y=120x だから",
+                                    .first_constant = "120",
+                                    .height_label = "xcm",
+                                    .base_label = "8cm",
+                                    .area_label = "ycm^2",
+                                    .second_working = "(2) y=8*x*ﾀ1/2ﾀ",
+                                    .second_formula = " y=4x だから",
+                                    .second_constant = "4"});
 }
 
 void show_aim_proportion_definition() {

@@ -5,6 +5,7 @@
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
 #include "framework/shell/program.h"
+#include "framework/shell/worked_answers.h"
 #include "framework/text/formula_text.h"
 #include "framework/text/number_texts.h"
 #include "lessons/linora/linora_globals.h"
@@ -149,10 +150,7 @@ void negative_constant_answer_page() {
     start_page(1760, 1800);
     put_text(3, B1, B2, "問2 解答");
     same_row(3, "  y=-2x ", 30);
-    GY5(11) = B1;
-    GY5(12) = GY5(11) + 120;
-    t0014(11) = B2 + 60;
-    t0014(12) = t0014(11) + 50;
+    set_value_table_anchors(120, B2 + 60);
     minus_two_x_row(t0014(11), "x", [](Num x) { return printable_number(x); });
     minus_two_x_row(t0014(12), "y", [](Num) { return Text(); });
     GY3(1) = t0014(12);
@@ -195,40 +193,19 @@ void proportion_properties_summary_page() {
 
 // --- Explain: which table is a proportion --------------------------------------------------
 
-// A table row at `left`: the header 54 wide, then four values 90 wide.
-void four_value_row(Num left, Num top, const Text& header, std::initializer_list<Num> values) {
-    table_cell(left, top, 54, 0, 15, 0, header);
-    GX3(1) = DSM1;
-    for (Num value : values) table_cell_at(GX3(1), top, 90, 0, printable_number(value));
-}
-
 void which_is_proportional_page() {
-    start_page(1760, 1800);
-    put_text(3, B1, B2, "どちらが比例の関係？ 理由は？");
-    put_text(3, B1, B2 + 60, "(ア)");
-    GY5(11) = YI1 + 10;
-    GY5(12) = GY5(11) + 54;
-    t0014(11) = B2;
-    t0014(12) = t0014(11) + 50;
-    t0014(13) = t0014(12) + 70;
-    put_text(3, GY5(12) + 360 + 30, B2, "(イ)");
-    GY5(13) = YI1 + 10;
-    four_value_row(GY5(11), t0014(11), "x", {1, 2, 3, 4});
-    four_value_row(GY5(11), t0014(12), "y", {-8, -6, -4, -2});
-    four_value_row(GY5(13), t0014(11), "x", {-4, -3, -2, -1});
-    four_value_row(GY5(13), t0014(12), "y", {12, 9, 6, 3});
+    start_two_tables_page("どちらが比例の関係？ 理由は？", "(ア)", "(イ)");
+    value_table_row(GY5(11), t0014(11), "x", {1, 2, 3, 4});
+    value_table_row(GY5(11), t0014(12), "y", {-8, -6, -4, -2});
+    value_table_row(GY5(13), t0014(11), "x", {-4, -3, -2, -1});
+    value_table_row(GY5(13), t0014(12), "y", {12, 9, 6, 3});
     wait_key();
-    put_text(0, B1, t0014(13), "比例の関係は ");
-    same_row(5, "(イ)");
-    wait_key();
-    new_row(0, 60, "理由は ");
-    wait_key();
-    new_row(3, 60, "① y=-3x");
-    same_row(3, " だから");
-    wait_key();
-    new_row(3, 60, "② xの値が2倍,3倍,4倍 になると yの値も2倍,3倍,4倍 になるから");
-    wait_key();
-    new_row(3, 70, "③ ﾀy/xﾀ=-3 となるから");
+    explain_table_choice({.conclusion = "比例の関係は ",
+                          .answer = "(イ)",
+                          .formula = "① y=-3x",
+                          .ratio_reason = "② xの値が2倍,3倍,4倍 になると yの値も2倍,3倍,4倍 になるから",
+                          .constant_reason = "③ ﾀy/xﾀ=-3 となるから",
+                          .constant_reason_gap = 70});
 }
 
 // --- Example 1 of finding the constant: a random drill -------------------------------------
@@ -281,11 +258,10 @@ void show_find_constant_example() {
 }
 
 void find_constant_example_page() {
-    AINP = 3;
-    while (AINP != 1) {
+    repeat_until_next_step([] {
         draw_find_constant_values();
         show_find_constant_example();
-    }
+    });
     put_text(5, II, B2 + 80, "y=ax として aを求める");
     wait_key();
     put_text(7, 400, B2 + 50, "教科書P120 問3　をしなさい。");

@@ -30,7 +30,7 @@ void show_aim_coordinates() {
 
 // Axes of the terms page, 40 px a unit from y 50; each call draws over the last one and keeps
 // the origin at (840, 330).
-void terms_axes(Num left, Num x_from, Num y_from) { show_axes(left, 50, x_from, 7, y_from, 7, 40, 1, 0); }
+void terms_axes(Num left, Num x_from, Num y_from) { draw_page_axes(left, 50, x_from, 7, y_from, 7, 40, 1, 0); }
 
 // Figure anchor i: a pixel position that a connector line or the arrow starts from.
 void set_anchor(Num i, Num x, Num y) {
@@ -74,7 +74,7 @@ void name_axes_and_origin() {
 }
 
 void name_coordinates_of_p() {
-    show_point(3, 6, 8, 3, "P", 30);
+    draw_point(3, 6, 8, 3, "P", 30);
     set_anchor(1, FY, YG);
     wait_key();
     new_row(3, 70, "点Pの");
@@ -90,7 +90,7 @@ void name_coordinates_of_p() {
     put_label(7, TATE - 30, t0014(1) - 24, "6");
     wait_key();
     point_term_row(50, "点Pの", "座標", "(3,6)");
-    show_point(3, 6, 8, 3, "P(3,6)", 30);
+    draw_point(3, 6, 8, 3, "P(3,6)", 30);
     wait_key();
     point_term_row(50, "原点Oの", "座標", "(0,0)");
 }
@@ -102,7 +102,7 @@ void coordinate_terms_page() {
     put_text(0, B1, B2, "x=3 のときy=6");
     terms_axes(840, 0, 0);
     wait_key();
-    show_point(3, 6, 8, 3);
+    draw_point(3, 6, 8, 3);
     wait_key();
     terms_axes(560, -7, 0);
     wait_key();
@@ -154,19 +154,19 @@ void pose_point_question(const Text& question) {
 }
 
 // The axes of both drills: 44 px a unit, origin at (704, 364).
-void quiz_axes() { show_axes(440, 100, -6, 6, -6, 6, 44, 1, 0); }
+void quiz_axes() { draw_square_axes(440, 100, 6, 44, 1); }
 
 // Which of the four mirror images A to D is the point with the given coordinates.
 void which_point_example() {
     pose_point_question("次の点はどれでしょう。");
     put_text(3, B1, B2 + 80, BB2_s);
     quiz_axes();
-    show_point(T(1), F(1), 12, 3, "A", 8, -20);
-    show_point(-T(1), F(1), 12, 3, "B", 8, -20);
-    show_point(-T(1), -F(1), 12, 3, "C", 8, -20);
-    show_point(T(1), -F(1), 12, 3, "D", 8, -20);
+    draw_point(T(1), F(1), 12, 3, "A", 8, -20);
+    draw_point(-T(1), F(1), 12, 3, "B", 8, -20);
+    draw_point(-T(1), -F(1), 12, 3, "C", 8, -20);
+    draw_point(T(1), -F(1), 12, 3, "D", 8, -20);
     wait_key();
-    show_point(GY5(1), t0014(1), 15, 5);
+    draw_point(GY5(1), t0014(1), 15, 5);
     ask_next_step();
 }
 
@@ -174,7 +174,7 @@ void which_point_example() {
 void coordinates_example() {
     pose_point_question("次の点の座標をいいなさい。");
     quiz_axes();
-    show_point(GY5(1), t0014(1), 15, 3);
+    draw_point(GY5(1), t0014(1), 15, 3);
     wait_key();
     put_text(5, B1, B2 + 80, BB2_s);
     ask_next_step();
@@ -182,10 +182,8 @@ void coordinates_example() {
 
 // Example 1: both drills run until the next-step prompt is answered with 1.
 void point_quiz_page() {
-    AINP = 3;
-    while (AINP != 1) which_point_example();
-    AINP = 3;
-    while (AINP != 1) coordinates_example();
+    repeat_until_next_step(which_point_example);
+    repeat_until_next_step(coordinates_example);
     wait_key();
     put_label(3, 38, 550, "教科書P123 ");
     put_label(3, 38, 600, "問1,問2 をしなさい。");
@@ -195,7 +193,7 @@ void point_quiz_page() {
 
 // The points A to J of the two questions, plotted with their letters.
 void plot_lettered_points(Num first, Num last, Num colour) {
-    for (Num i = first; i <= last; ++i) show_point(T(i), F(i), 8, colour, A1_s(i), 0, -10);
+    for (Num i = first; i <= last; ++i) draw_point(T(i), F(i), 8, colour, A1_s(i), 0, -10);
 }
 
 void point_answers_page() {
@@ -203,7 +201,7 @@ void point_answers_page() {
     B1 = 38;
     B2 = 30;
     put_text(3, B1, B2, "問1 解答");
-    show_axes(680, 50, -7, 7, -7, 7, 30, 1, 0);
+    draw_square_axes(680, 50, 7, 30, 1);
     static constexpr std::array<const char*, 10> kLetters{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
     static constexpr std::array<Num, 10> kX{6, -2, -1, 3, -3, 4, 5, 6, 0, -6};
     static constexpr std::array<Num, 10> kY{3, -4, 3, -6, 4, 6, 0, -2, -3, 0};

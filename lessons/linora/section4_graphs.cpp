@@ -60,19 +60,19 @@ void plot_points_by_key(Num first, Num last, Num slope, Num radius, Num colour) 
     wait_key();
     for (Num x = first; x <= last; ++x) {
         wait_key();
-        show_point(x, slope * x, radius, colour);
+        draw_point(x, slope * x, radius, colour);
     }
 }
 
 // Points (k / per_unit, slope·k / per_unit) for k = first to last, all at once after a key.
 void plot_dense_points(Num first, Num last, Num per_unit, Num slope, Num radius, Num colour) {
     wait_key();
-    for (Num k = first; k <= last; ++k) show_point(k / per_unit, slope * k / per_unit, radius, colour);
+    for (Num k = first; k <= last; ++k) draw_point(k / per_unit, slope * k / per_unit, radius, colour);
 }
 
 // The graph axes of this section: 30 px a unit, x from -6 to 6, grid and scale numbers.
 void graph_axes(Num left, Num y_from, Num y_to, Num numbers) {
-    show_axes(left, 30, -6, 6, y_from, y_to, 30, 1, numbers);
+    draw_page_axes(left, 30, -6, 6, y_from, y_to, 30, 1, numbers);
 }
 
 // --- y = 2x --------------------------------------------------------------------------------
@@ -135,12 +135,12 @@ void plot_y2x_page() {
     wait_key();
     for (Num i = 1; i <= 8; ++i) {
         wait_key();
-        show_point(T(i), F(i), 5, 3);
+        draw_point(T(i), F(i), 5, 3);
     }
     wait_key();
     for (Num k = 1; k <= 16; ++k) {
         const Num x = -4.25f + 0.5f * k;
-        show_point(x, 2 * x, 4, 3);
+        draw_point(x, 2 * x, 4, 3);
         wait_key();
     }
     plot_dense_points(-36, 36, 8, 2, 4, 3);
@@ -222,7 +222,7 @@ void draw_through_point_page() {
     same_row(0, "y=-3x    ");
     same_row(3, "② ");
     same_row(0, "y=ﾀ4/3ﾀx");
-    show_axes(680, 60, -6, 6, -8, 8, 35, 1, 0);
+    draw_page_axes(680, 60, -6, 6, -8, 8, 35, 1, 0);
     wait_key();
     new_row(5, 70, "原点以外に通る1点をみつけ、原点と結ぶ");
     wait_key();
@@ -230,7 +230,7 @@ void draw_through_point_page() {
     same_row(0, "x=2 のときy=-6 だから");
     wait_key();
     through_point_row(280, "(2,-6)");
-    show_point(2, -6, 6, 3);
+    draw_point(2, -6, 6, 3);
     wait_key();
     show_line(-3, 3, "y=-3x", 0, -90);
     wait_key();
@@ -240,7 +240,7 @@ void draw_through_point_page() {
     put_text(0, B1 + 34, 420, "x=3 のときy=ﾀ4/3ﾀ*3=4 だから");
     wait_key();
     through_point_row(480, "(3,4)");
-    show_point(3, 4, 6, 5);
+    draw_point(3, 4, 6, 5);
     wait_key();
     show_line(4.0f / 3, 5, "y=ﾀ4/3ﾀx");
     wait_key();
@@ -265,10 +265,10 @@ void four_lines_answer_page() {
     }};
     start_page(1320, 1300);
     put_text(7, B1, B2, "教科書P126 問3　解答");
-    show_axes(320, 100, -6, 6, -6, 6, 40, 1, 0);
+    draw_square_axes(320, 100, 6, 40, 1);
     wait_key();
     for (const AnswerLine& line : kLines) {
-        show_point(line.x, line.y, 6, 5);
+        draw_point(line.x, line.y, 6, 5);
         wait_key();
         show_line(line.slope, 3, line.label, 0, line.label_dy);
         wait_key();
@@ -295,7 +295,7 @@ struct StepPart {
 };
 
 void show_step_part(const StepPart& part) {
-    show_axes(792, 120, -2, 5, part.y_from, part.y_to, 40, 10, 1);
+    draw_page_axes(792, 120, -2, 5, part.y_from, part.y_to, 40, 10, 1);
     show_line(part.slope, 0, part.label);
     put_text(0, B1, part.question_y, part.question);
     const StepFigure step = StepFigure::on_line(0, part.run);
@@ -347,7 +347,7 @@ struct SummaryGraph {
 };
 
 void show_summary_graph(const SummaryGraph& graph) {
-    show_axes(graph.left, B2 + 150, graph.x_from, graph.x_to, -2, 6, 40, 0, 0);
+    draw_page_axes(graph.left, B2 + 150, graph.x_from, graph.x_to, -2, 6, 40, 0, 0);
     show_line(graph.slope, 3);
     put_label(3, TATE - 135, XI0 - 50, graph.sign_text);
     put_label(5, TATE + graph.slant_dx, XI0 + 50, graph.slant_text);

@@ -6,6 +6,7 @@
 #include "framework/runtime/runtime.h"
 #include "framework/shell/answer_entry.h"
 #include "framework/shell/key_waits.h"
+#include "framework/shell/worked_answers.h"
 #include "framework/shell/program.h"
 #include "framework/text/fraction_text.h"
 #include "framework/text/number_texts.h"
@@ -168,7 +169,7 @@ void constant_in_formula() {
 // entries 1 to 3.
 void draw_y_minus3x_graph() {
     rt::runtime().set_draw_width(5);
-    show_axes(B1, B2 + 50, -4, 4, -6, 6, 40, 0, 1);
+    draw_page_axes(B1, B2 + 50, -4, 4, -6, 6, 40, 0, 1);
     show_line(-3, 3);
     GY5(1) = TATE + CCC2;
     t0014(1) = t0001;
@@ -272,7 +273,7 @@ void find_constant_from_point() {
     new_row(0, 60, "グラフは");
     same_row(3, "点A(" + A1_s(2) + "," + A1_s(1) + ")");
     same_row(0, "を通るから");
-    show_point(T(2), T(1), 8, 5, "A", 10, -30);
+    draw_point(T(2), T(1), 8, 5, "A", 10, -30);
     wait_key();
     new_row(0, 60, "y=axに");
     same_row(3, "x=" + A1_s(2) + ",y=" + A1_s(1));
@@ -297,7 +298,7 @@ void graph_formula_example() {
     B2 = 90;
     GY5(31) = 40;
     white_box(GY5(31), t0014(31), 2000, 1800);
-    show_axes(724, 90, -10, 10, -10, 10, 25, 10, 1);
+    draw_page_axes(724, 90, -10, 10, -10, 10, 25, 10, 1);
     show_line(T(1) / T(2), 3);
     wait_key();
     find_constant_from_point();
@@ -310,19 +311,9 @@ void formula_from_graph_page() {
     start_page(1320, 1300);
     put_text(0, B1, B2, "例 図の比例のグラフで、yをxの式で表しなさい。");
     t0014(31) = B2 + 60;
-    AINP = 3;
-    while (AINP != 1) graph_formula_example();
+    repeat_until_next_step(graph_formula_example);
     wait_key();
-    put_text(3, II, B2 + 90, "①");
-    same_row(0, "求める式を");
-    same_row(5, "y=ax");
-    same_row(0, "とする。");
-    put_text(3, II, B2 + 50, "②");
-    same_row(0, "x,yが");
-    same_row(5, "整数");
-    same_row(0, "になる点をさがし、");
-    same_row(5, "代入");
-    same_row(0, "する。");
+    formula_from_graph_method(II, "y=ax", 50);
 }
 
 }  // namespace

@@ -36,12 +36,12 @@ struct ExerciseLine {
 
 void show_exercise_line(const ExerciseLine& line) {
     show_line(line.slope, 3, line.label, line.label_dx, line.label_dy);
-    show_point(line.x, line.y, 6, 5);
+    draw_point(line.x, line.y, 6, 5);
 }
 
 // The axes of both exercises: 40 px a unit with grid and scale numbers.
 void exercise_axes(Num left, Num top, Num reach) {
-    show_axes(left, top, -reach, reach, -reach, reach, 40, 3, 0);
+    draw_square_axes(left, top, reach, 40, 3);
 }
 
 // Exercise 1: y=5/2x and y=-2/3x, one per key.

@@ -3,18 +3,12 @@
 #include "framework/figures/figure_globals.h"
 #include "framework/figures/figures.h"
 #include "framework/shell/key_waits.h"
-#include "framework/text/plain_text.h"
+#include "framework/text/number_texts.h"
 #include "lessons/recipra/recipra_globals.h"
 
 namespace recipra {
 
 using namespace fw;
-
-Text shown_number(Num value) {
-    A_s = number_text(value);
-    strip_spaces();
-    return A_s;
-}
 
 void constant_definition(Num gap) {
     new_row(0, gap, "② ");
@@ -29,41 +23,19 @@ void constant_definition(Num gap) {
 
 Text inverse_value_text(Num a, Num x) {
     if (x == 0) return "*";
-    return shown_number(divide(a, x));
+    return printable_number(divide(a, x));
 }
 
-void draw_square_axes(Num left, Num top, Num extent, Num unit, Num grid) {
-    A41 = left;
-    I_axes = top;
-    JJ = -extent;
-    YI2 = extent;
-    B4 = -extent;
-    X_axes = extent;
-    CCC2 = unit;
-    NO = grid;
-    draw_axes();
+Num column_width(const ColumnWidths& widths, Num x) {
+    return widths.at(static_cast<std::size_t>(whole_number(x) + 6));
 }
 
-void draw_graph(Num kind, Num c, Num term, Num colour, const Text& label, Num dx, Num dy) {
-    Y_graph = kind;
-    C = c;
-    YOKO = term;
-    TKAI2 = colour;
-    ZX1_s = label;
-    JYOU = dx;
-    AINP_label = dy;
-    draw_function_graph();
-}
-
-void draw_point(Num x, Num y, Num radius, Num colour, const Text& label, Num dx, Num dy) {
-    KAKUDAI = x;
-    N2 = y;
-    GX1 = radius;
-    TKAI2 = colour;
-    ZX1_s = label;
-    JYOU = dx;
-    AINP_label = dy;
-    plot_point();
+void draw_value_table_row(const ColumnWidths& widths, Num border, Num top, const Text& header,
+                          const std::function<Text()>& column_text) {
+    table_cell_at(GY5(11), top, 54, 0, header, border);
+    table_cell_at(GX3(1), top, 54, 0, "…", border);
+    counted_loop(A1, -6, 6, [&] { table_cell_at(GX3(1), top, column_width(widths, A1), 0, column_text(), border); });
+    table_cell_at(GX3(1), top, 54, 0, "…", border);
 }
 
 }  // namespace recipra

@@ -9,15 +9,7 @@ using fw::Num;
 using fw::Text;
 
 // The text rows of a page and their routines are the framework's.
-using fw::B1;
-using fw::B2;
-using fw::YI1;
-using fw::start_page;
-using fw::put_text;
-using fw::new_row;
-using fw::same_row;
-using fw::put_label;
-using fw::draw_aim;
+using namespace fw::page_rows;
 extern Num II;   // left x of a page's headings and labels where the rows start further right (B1)
 
 // The area-6 rectangles of the definition page.

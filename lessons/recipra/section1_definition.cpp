@@ -1,13 +1,14 @@
 // Section 1 of the inverse-proportion lesson: the definition from rectangles of a fixed area,
 // the properties, the first questions and the answers of exercise 1.
 #include <algorithm>
-#include <array>
 
 #include "framework/figures/figure_globals.h"
 #include "framework/figures/figures.h"
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
+#include "framework/text/number_texts.h"
 #include "framework/shell/program.h"
+#include "framework/shell/worked_answers.h"
 #include "lessons/recipra/page_parts.h"
 #include "lessons/recipra/recipra_globals.h"
 #include "lessons/recipra/sections.h"
@@ -16,22 +17,6 @@ namespace recipra {
 using namespace fw;
 
 namespace {
-
-// --- Shared by several pages ---------------------------------------------------------------
-
-// The closed black outline through figure points 1 to `corners`, at width 5.
-void outline_points(Num corners) {
-    for (Num i = 1; i <= corners; ++i) {
-        R1A(1, i) = GY5(i);
-        R1A(2, i) = t0014(i);
-    }
-    HABA = corners;
-    XW = 5;
-    NO = 0;
-    SIZE1 = 10;
-    ZX1_s.clear();
-    draw_polygon();
-}
 
 // --- The value table of y = 6/x for x = 1 to 6 ---------------------------------------------
 // The page sets the header's left x in GY5(11) and the x row's top in t0014(11); the rest of
@@ -46,7 +31,7 @@ void set_table_anchors() {
 
 // The y cell of column x: empty, or holding 6/x in colour 5.
 void y6_value_cell(Num x, bool with_value) {
-    table_cell(GX3(12) + 70 * (x - 1), GY3(12), 70, 3, 13, 5, with_value ? shown_number(6 / x) : Text());
+    table_cell(GX3(12) + 70 * (x - 1), GY3(12), 70, 3, 13, 5, with_value ? printable_number(6 / x) : Text());
 }
 
 // Both rows: the x row with x = 1 to 6 and the y row, its values shown or left empty.
@@ -55,7 +40,7 @@ void draw_y6_table(bool with_values) {
     YI1 = DSM1;
     B2 = DSM2;
     counted_loop(A1, 1, 6,
-                 [] { table_cell(GY5(12) + 70 * (A1 - 1), t0014(11), 70, 3, 15, 0, shown_number(A1)); });
+                 [] { table_cell(GY5(12) + 70 * (A1 - 1), t0014(11), 70, 3, 15, 0, printable_number(A1)); });
     table_cell(GY5(11), t0014(12), 60, 3, 13, 0, "y");
     YI1 = DSM1;
     B2 = DSM2;
@@ -99,7 +84,7 @@ void clear_right_part() { rt::runtime().filled_box(640, 0, 640 + 1600, 1800, 15,
 void draw_area18_rectangle() {
     rt::runtime().set_draw_width(5);
     rt::runtime().filled_box(GY0, XI0, GY1, XI1, 15, 15);
-    outline_points(4);
+    outline_figure_points(1, 4);
     dimension_mark(GY5(1), t0014(1), GY5(4), t0014(4), 3, -1, 10, -15, "xcm");
     dimension_mark(GY5(1), t0014(1), GY5(2), t0014(2), 3, 1, 10, -15, "ycm");
     put_label(7, (GY5(1) + GY5(4)) / 2 - 40.5f, (t0014(1) + t0014(2)) / 2 - 25, "18cm^2");
@@ -121,29 +106,6 @@ void resize_area18_rectangle() {
         t0014(4) = t0014(1);
         draw_area18_rectangle();
     }
-}
-
-// --- Exercise 1 answers --------------------------------------------------------------------
-
-// The end of an answer: the conclusion after its formula, and the constant on an indented row.
-void inverse_conclusion(const Text& constant) {
-    same_row(5, "yはxに反比例する。");
-    put_text(0, B1 + 81, B2 + 70, "　比例定数は、");
-    same_row(5, constant);
-}
-
-// The triangle of area 18 cm² with its dotted height and base, drawn from its own four points.
-void draw_area18_triangle() {
-    draw_page_grid(800, 150, 5, 3, 60, 15);
-    set_grid_point(1, 1, 3);
-    set_grid_point(2, 0, 0);
-    set_grid_point(3, 4, 0);
-    set_grid_point(4, 1, 0);
-    rt::runtime().set_draw_width(5);
-    dimension_mark(GY5(1), t0014(1), GY5(4), t0014(4), 3, -1, 1, 0, "ycm");
-    outline_points(3);
-    dimension_mark(GY5(2), t0014(2), GY5(3), t0014(3), 3, 1, 10, 20, "xcm");
-    put_label(3, GY5(1) + CCC2, t0014(1), "18cm^2");
 }
 
 // --- The pages, in menu order --------------------------------------------------------------
@@ -217,15 +179,7 @@ void inverse_properties_page() {
     draw_y6_table(true);
     wait_key();
 
-    new_row(0, 70, "① xの値が2倍,3倍,…となると、");
-    same_row(3, "yの値は ");
-    wait_key();
-    same_row(3, "ﾀ1/2ﾀ倍,ﾀ1/3ﾀ倍,…となる");
-    wait_key();
-    new_row(0, 70, "② x*yの値は？");
-    wait_key();
-    same_row(5, "どこも 6");
-    wait_key();
+    read_table_properties("ﾀ1/2ﾀ倍,ﾀ1/3ﾀ倍,…となる", "② x*yの値は？", "どこも 6");
     new_row(5, 70, "<反比例の関係とその性質>");
     wait_key();
     new_row(0, 60, "① yがxの関数で、");
@@ -252,36 +206,12 @@ void inverse_properties_page() {
 
 // Q1: which of five formulas are inverse proportions, and their constants
 void which_formula_quiz_page() {
-    struct Answer {
-        const char* label;
-        const char* mark;
-        const char* constant;  // empty when the formula is not an inverse proportion
+    static constexpr FormulaVerdict verdicts[] = {
+        {"①　", "×", ""}, {"②　", "○", "3"}, {"③　", "×", ""}, {"④　", "○", "12"}, {"⑤　", "×", ""},
     };
-    static const std::array<Answer, 5> answers{{
-        {"①　", "×", ""},
-        {"②　", "○", "3"},
-        {"③　", "×", ""},
-        {"④　", "○", "12"},
-        {"⑤　", "×", ""},
-    }};
-
-    start_page(1760, 1800);
-    put_text(3, B1, B2, "Q1 yがxに反比例するのはどれですか。比例定数も答えなさい。");
-    new_row(0, 70, "①y=5x ,②y=ﾀ3/xﾀ ,③ﾀy/xﾀ=2 ,④xy=12 ,⑤y=3x^2");
-    wait_key();
-    new_row(7, 70, "<考え方>");
-    put_text(3, B1 + 80, B2 + 50, "y=ﾀa/xﾀ か　xy=a の形をしていればよい。");
-    for (const Answer& answer : answers) {
-        wait_key();
-        new_row(0, 70, answer.label);
-        wait_key();
-        same_row(5, answer.mark);
-        if (*answer.constant != '\0') {
-            same_row(0, "　比例定数は、");
-            wait_key();
-            same_row(5, answer.constant);
-        }
-    }
+    formula_verdicts_page("Q1 yがxに反比例するのはどれですか。比例定数も答えなさい。",
+                          "①y=5x ,②y=ﾀ3/xﾀ ,③ﾀy/xﾀ=2 ,④xy=12 ,⑤y=3x^2",
+                          "y=ﾀa/xﾀ か　xy=a の形をしていればよい。", verdicts);
 }
 
 // Q2: the rectangle of area 18 cm², resized with the arrow keys
@@ -318,18 +248,16 @@ void area18_rectangle_page() {
 
 // Exercise 1: the worked answers, with the triangle of area 18 cm²
 void exercise1_answers_page() {
-    start_page(1760, 1800);
-    put_text(3, B1, B2, "問1 解答");
-    wait_key();
-    new_row(0, 70, "(1) ");
-    same_row(3, "y=ﾀ50/xﾀ だから");
-    inverse_conclusion("50");
-    wait_key();
-    draw_area18_triangle();
-    wait_key();
-    new_row(0, 80, "(2) x*y*ﾀ1/2ﾀ=18  xy=36");
-    put_text(3, B1 + 81, B2 + 70, " y=ﾀ36/xﾀ だから");
-    inverse_conclusion("36");
+    triangle_exercise_answers_page({.gap = 70,
+                                    .conclusion = "yはxに反比例する。",
+                                    .first_formula = "y=ﾀ50/xﾀ だから",
+                                    .first_constant = "50",
+                                    .height_label = "ycm",
+                                    .base_label = "xcm",
+                                    .area_label = "18cm^2",
+                                    .second_working = "(2) x*y*ﾀ1/2ﾀ=18  xy=36",
+                                    .second_formula = " y=ﾀ36/xﾀ だから",
+                                    .second_constant = "36"});
 }
 
 // The aim of the section, drawn on the page that the main menu cleared.

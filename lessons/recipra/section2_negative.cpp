@@ -9,6 +9,7 @@
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
 #include "framework/shell/program.h"
+#include "framework/shell/worked_answers.h"
 #include "framework/text/formula_text.h"
 #include "framework/text/number_texts.h"
 #include "lessons/recipra/page_parts.h"
@@ -31,33 +32,12 @@ void let_formula_be(Num gap, const Text& joining) {
 
 // --- The table of y = a/x for x = -6 to 6 (example 1 and exercise 2) -----------------------
 
-// The width of each value column, for x = -6 to 6; both rows use the same widths.
-using ColumnWidths = std::array<Num, 13>;
-
-Num column_width(const ColumnWidths& widths, Num x) {
-    return widths.at(static_cast<std::size_t>(whole_number(x) + 6));
-}
-
-// One row of the table: its header, a "…" cell, a cell for each x (A1) holding the x or
-// nothing, and a closing "…" cell.
-void draw_negative_table_row(const ColumnWidths& widths, Num top, const Text& header, bool with_x) {
-    table_cell_at(GY5(11), top, 54, 0, header);
-    table_cell_at(GX3(1), top, 54, 0, "…");
-    counted_loop(A1, -6, 6, [&] {
-        table_cell_at(GX3(1), top, column_width(widths, A1), 0, with_x ? shown_number(A1) : Text());
-    });
-    table_cell_at(GX3(1), top, 54, 0, "…");
-}
-
 // The table below the heading row: the x row filled in, the y row empty. Leaves the y row's
 // top in GY3(1) for the text below the table.
 void draw_negative_table(const ColumnWidths& widths) {
-    GY5(11) = B1;
-    GY5(12) = GY5(11) + 108;
-    t0014(11) = B2 + 60;
-    t0014(12) = t0014(11) + 50;
-    draw_negative_table_row(widths, t0014(11), "x", true);
-    draw_negative_table_row(widths, t0014(12), "y", false);
+    set_value_table_anchors(108, B2 + 60);
+    draw_value_table_row(widths, 0, t0014(11), "x", [] { return printable_number(A1); });
+    draw_value_table_row(widths, 0, t0014(12), "y", [] { return Text(); });
     GY3(1) = DSM2;
 }
 
@@ -86,7 +66,7 @@ void substitute_first_values(const ColumnWidths& widths, const Text& formula_hea
     GX3(1) = GY5(12);
     bool row_has_room = true;
     for (const auto& [x, value] : values) {
-        const Text formula = formula_head + shown_number(x) + "ﾀ=";
+        const Text formula = formula_head + printable_number(x) + "ﾀ=";
         if (row_has_room) {
             same_row(0, formula, 60);
         } else {
@@ -135,10 +115,8 @@ Num fifteen_minus_3x(Num x) { return 15 - 3 * x; }
 
 // A table for x = 1 to 4 with its header cells at `left`, the y row filled by `y_of`.
 void draw_comparison_table(Num left, Num (*y_of)(Num)) {
-    table_cell_at(left, t0014(11), 54, 0, "x");
-    counted_loop(A1, 1, 4, [&] { table_cell_at(GX3(1), t0014(11), 90, 0, shown_number(A1)); });
-    table_cell_at(left, t0014(12), 54, 0, "y");
-    counted_loop(A1, 1, 4, [&] { table_cell_at(GX3(1), t0014(12), 90, 0, shown_number(y_of(A1))); });
+    value_table_row(left, t0014(11), "x", {1, 2, 3, 4});
+    value_table_row(left, t0014(12), "y", {y_of(1), y_of(2), y_of(3), y_of(4)});
 }
 
 // --- The drill that finds the constant from one pair ---------------------------------------
@@ -205,13 +183,12 @@ void solve_by_product() {
 // Shows examples solved one way until the student answers 1 at the next-step prompt; the
 // first answer is preset to 3 so that at least one example is shown.
 void drill_until_next_step(void (*solve)()) {
-    AINP = 3;
-    while (AINP != 1) {
+    repeat_until_next_step([solve] {
         draw_example_numbers();
         pose_example();
         solve();
         ask_next_step();
-    }
+    });
 }
 
 // --- Exercise 3 ----------------------------------------------------------------------------
@@ -315,30 +292,17 @@ void properties_summary_page() {
 
 // Let's explain: which of two tables is an inverse proportion, and why.
 void which_table_explain_page() {
-    start_page(1760, 1800);
-    put_text(3, B1, B2, "どちらが反比例の関係？ 理由は？");
-    new_row(3, 60, "(1)");
-    GY5(11) = YI1 + 10;
-    GY5(12) = GY5(11) + 54;
-    t0014(11) = B2;
-    t0014(12) = t0014(11) + 50;
-    t0014(13) = t0014(12) + 70;
-    put_text(3, GY5(12) + 360 + 30, B2, "(2)");
-    GY5(13) = YI1 + 10;
+    start_two_tables_page("どちらが反比例の関係？ 理由は？", "(1)", "(2)");
     draw_comparison_table(GY5(11), reciprocal_of_minus_12);
     draw_comparison_table(GY5(13), fifteen_minus_3x);
     wait_key();
-    put_text(0, B1, t0014(13), "反比例の関係は ");
-    same_row(5, "(1)");
-    wait_key();
-    new_row(0, 60, "理由は ");
-    wait_key();
-    new_row(3, 60, "① y=-ﾀ12/xﾀ");
-    same_row(3, " だから");
-    wait_key();
-    new_row(3, 60, "② xの値が2倍,3倍,4倍 になると yの値はﾀ1/2ﾀ倍,ﾀ1/3ﾀ倍,ﾀ1/4ﾀ倍 になるから");
-    wait_key();
-    new_row(3, 60, "③ xy=-12 となるから");
+    explain_table_choice(
+        {.conclusion = "反比例の関係は ",
+         .answer = "(1)",
+         .formula = "① y=-ﾀ12/xﾀ",
+         .ratio_reason = "② xの値が2倍,3倍,4倍 になると yの値はﾀ1/2ﾀ倍,ﾀ1/3ﾀ倍,ﾀ1/4ﾀ倍 になるから",
+         .constant_reason = "③ xy=-12 となるから",
+         .constant_reason_gap = 60});
 }
 
 // Worked example 1: the constant from one pair, by substitution and then as the product xy,

@@ -5,6 +5,7 @@
 #include "framework/figures/figure_globals.h"
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
+#include "framework/shell/worked_answers.h"
 #include "framework/text/number_texts.h"
 #include "lessons/recipra/page_parts.h"
 #include "lessons/recipra/recipra_globals.h"
@@ -17,13 +18,6 @@ namespace {
 
 // --- The value table of y = 12/x -----------------------------------------------------------
 // Header cells at GY5(11), value cells 90 wide from GY5(12), rows at t0014(11) and t0014(12).
-
-void set_table_anchors(Num x_row_top) {
-    GY5(11) = B1;
-    GY5(12) = GY5(11) + 116;
-    t0014(11) = x_row_top;
-    t0014(12) = t0014(11) + 50;
-}
 
 // A cell of the tables: border colour 3, white fill, text in colour 0.
 void plain_cell(Num x, Num y, Num width, const Text& text) { table_cell(x, y, width, 3, 15, 0, text); }
@@ -45,7 +39,7 @@ Text twelve_over_x(Num x) {
 
 // Both rows of y = 12/x for x from `first` to `last`; the row layout continues after the y row.
 void draw_twelve_over_x_table(Num first, Num last, Num closing) {
-    draw_table_row(t0014(11), "x", first, last, closing, shown_number);
+    draw_table_row(t0014(11), "x", first, last, closing, printable_number);
     draw_table_row(t0014(12), "y", first, last, closing, twelve_over_x);
     YI1 = DSM1;
     B2 = DSM2;
@@ -116,7 +110,7 @@ void work_out_example() {
 void table_to_formula_page() {
     start_page(1320, 1300);
     put_text(3, B1, B2, "Q 表から反比例の式を求めよう。");
-    set_table_anchors(B2 + 70);
+    set_value_table_anchors(116, B2 + 70);
     draw_twelve_over_x_table(-4, 4, 90);
     wait_key();
     new_row(7, 70, "<考え①>");
@@ -160,7 +154,7 @@ void constant_in_representations_page() {
     same_row(5, "12");
     same_row(0, "が、表・式・グラフのどこに表れるか確認しよう。");
     new_row(7, 50, "<表>");
-    set_table_anchors(B2 + 60);
+    set_value_table_anchors(116, B2 + 60);
     draw_twelve_over_x_table(-1, 2, 58);
     wait_key();
     table_cell(GY5(12) + 180, t0014(11), 90, 3, 13, 5, "1");
@@ -215,24 +209,14 @@ void graph_to_formula_drill_page() {
     start_page(1320, 1300);
     put_text(0, B1, B2, "Q 図の反比例のグラフで、yをxの式で表しなさい。");
     t0014(31) = B2 + 60;
-    AINP = 3;
-    while (AINP != 1) {
+    repeat_until_next_step([] {
         draw_example_constant();
         draw_example_graph();
         work_out_example();
         ask_next_step();
-    }
+    });
     wait_key();
-    put_text(3, II, B2 + 90, "①");
-    same_row(0, "求める式を");
-    same_row(5, "y=ﾀa/xﾀ");
-    same_row(0, "とする。");
-    put_text(3, II, B2 + 70, "②");
-    same_row(0, "x,yが");
-    same_row(5, "整数");
-    same_row(0, "になる点をさがし、");
-    same_row(5, "代入");
-    same_row(0, "する。");
+    formula_from_graph_method(II, "y=ﾀa/xﾀ", 70);
 }
 
 }  // namespace recipra

@@ -3,6 +3,7 @@
 #include "framework/figures/figure_globals.h"
 #include "framework/runtime/runtime.h"
 #include "framework/shell/key_waits.h"
+#include "framework/text/number_texts.h"
 #include "framework/shell/program.h"
 #include "lessons/recipra/page_parts.h"
 #include "lessons/recipra/recipra_globals.h"
@@ -27,11 +28,37 @@ void draw_compare_row(Num top, const Text& header, Text (*value)(Num)) {
     compare_cell(DSM1, top, "…");
 }
 
-Text twice_x(Num x) { return shown_number(2 * x); }
+Text twice_x(Num x) { return printable_number(2 * x); }
 Text six_over_x(Num x) { return inverse_value_text(6, x); }
 
 // A new row of the right-hand column, indented by 44.
 void indented_row(Num colour, Num gap, const Text& text) { put_text(colour, B1 + 44, B2 + gap, text); }
+
+// One formula found by substitution, a key after each step: what is substituted into which
+// form, the equation on a row `gap` below, then the constant and the formula after it.
+void worked_substitution(const Text& substitution, Num gap, const Text& equation, const Text& constant,
+                         const Text& formula) {
+    new_row(0, 90, substitution);
+    wait_key();
+    new_row(0, gap, equation);
+    wait_key();
+    same_row(0, constant);
+    wait_key();
+    same_row(3, formula);
+    wait_key();
+}
+
+// A question on a new row answered for ① the proportion and, on an indented row `gap` below
+// the first answer, for ② the inverse proportion, a key before each answer.
+void answer_for_both(const Text& question, const Text& proportion_answer, Num gap, const Text& inverse_answer) {
+    new_row(0, 70, question);
+    indented_row(0, 50, "①");
+    wait_key();
+    same_row(3, proportion_answer);
+    indented_row(0, gap, "②");
+    wait_key();
+    same_row(3, inverse_answer);
+}
 
 // --- The figure of the graphs page ---------------------------------------------------------
 
@@ -56,12 +83,12 @@ void compare_tables_formulas_page() {
     put_text(7, B1, B2, "課1 ");
     B2 = 100;
     put_label(0, B1, B2, "①比例");
-    draw_compare_row(150, "x", shown_number);
+    draw_compare_row(150, "x", printable_number);
     GY5(1) = DSM1;
     draw_compare_row(200, "y", twice_x);
     B2 = DSM2;
     new_row(0, 70, "②反比例");
-    draw_compare_row(320, "x", shown_number);
+    draw_compare_row(320, "x", printable_number);
     draw_compare_row(370, "y", six_over_x);
     B1 = GY5(1) + 44;
     B2 = 30;
@@ -69,22 +96,8 @@ void compare_tables_formulas_page() {
     const Num answer_x = YI1 + 44;
     const Num answer_y = B2;
     wait_key();
-    new_row(0, 90, "①y=ax にx=1,y=2を代入して");
-    wait_key();
-    new_row(0, 60, "　2=a*1");
-    wait_key();
-    same_row(0, "　a=2");
-    wait_key();
-    same_row(3, "　y=2x");
-    wait_key();
-    new_row(0, 90, "②y=ﾀa/xﾀ にx=1,y=6を代入して");
-    wait_key();
-    new_row(0, 110, "　6=ﾀa/1ﾀ");
-    wait_key();
-    same_row(0, "　a=6");
-    wait_key();
-    same_row(3, "　y=ﾀ6/xﾀ");
-    wait_key();
+    worked_substitution("①y=ax にx=1,y=2を代入して", 60, "　2=a*1", "　a=2", "　y=2x");
+    worked_substitution("②y=ﾀa/xﾀ にx=1,y=6を代入して", 110, "　6=ﾀa/1ﾀ", "　a=6", "　y=ﾀ6/xﾀ");
     // The answer of question (1) on its own row, each piece where the last one ended.
     put_label(0, answer_x, answer_y, "①");
     put_label(3, DSM1, answer_y, "y=2x");
@@ -92,21 +105,9 @@ void compare_tables_formulas_page() {
     put_text(3, DSM1, answer_y, "y=ﾀ6/xﾀ");
     wait_key();
     rt::runtime().filled_box(GY5(1) + 44, B2 + 60, GY5(1) + 44 + 1760, B2 + 60 + 1800, 15, 15);
-    new_row(0, 70, "(2)xが1ずつ増加するとyは？");
-    indented_row(0, 50, "①");
+    answer_for_both("(2)xが1ずつ増加するとyは？", "2ずつ増加する ", 50, "減少のしかたが一定ではない");
     wait_key();
-    same_row(3, "2ずつ増加する ");
-    indented_row(0, 50, "②");
-    wait_key();
-    same_row(3, "減少のしかたが一定ではない");
-    wait_key();
-    new_row(0, 70, "(3)xが２倍、３倍…となると、yは？");
-    indented_row(0, 50, "①");
-    wait_key();
-    same_row(3, "２倍、３倍…となる");
-    indented_row(0, 80, "②");
-    wait_key();
-    same_row(3, "ﾀ1/2ﾀ倍、ﾀ1/3ﾀ倍…となる");
+    answer_for_both("(3)xが２倍、３倍…となると、yは？", "２倍、３倍…となる", 80, "ﾀ1/2ﾀ倍、ﾀ1/3ﾀ倍…となる");
 }
 
 // The graphs compared: which graph is which function, and the features of each kind.

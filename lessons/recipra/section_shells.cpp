@@ -1,17 +1,14 @@
 // The entries of sections 3 to 6 of the inverse-proportion lesson: each section's aim (where it
-// has one) and its sub-menu, which leads to the section's pages; an entry whose page is not
-// written yet comes straight back to the sub-menu.
+// has one) and its sub-menu, which leads to the section's pages.
 #include "framework/shell/program.h"
 #include "lessons/recipra/recipra_globals.h"
+#include "lessons/recipra/section3_graphs.h"
 #include "lessons/recipra/sections.h"
 
 namespace recipra {
 using namespace fw;
 
 namespace {
-
-// Stands for a page of these sections that is not written yet.
-void page_not_built() {}
 
 void show_aim_graph() { draw_aim({"反比例のグラフをかき、特徴を調べよう。"}); }
 
@@ -26,8 +23,10 @@ void draw_summary_aim() { draw_aim({"比例の関係と反比例の関係の特�
 
 void inverse_graph_section() {
     show_aim_graph();
-    static constexpr Routine pages[] = {page_not_built, page_not_built, page_not_built, page_not_built,
-                                        page_not_built, page_not_built, page_not_built, page_not_built};
+    static constexpr Routine pages[] = {
+        plot_positive_branch_page, asymptote_zoom_page,          plot_both_branches_page, graph_y12_answer_page,
+        asymptote_discussion_page, negative_constant_graph_page, graph_ym12_answer_page,  hyperbola_summary_page,
+    };
     section_submenu_loop("①P132　②問１　③P133グラフ　④問２　⑤話しあおう　⑥a<0　⑦問3　⑧まとめ　⑨終了", pages);
 }
 

@@ -1,5 +1,6 @@
 // Drawing the graph of y = 6/x (5001 samples) on the real Cairo page, as the inverse
-// proportion pages draw it; a frame of the window lasts 16.7 ms.
+// proportion pages draw it, and drawing that page again when the window is resized; a frame
+// of the window lasts 16.7 ms.
 #include <benchmark/benchmark.h>
 
 #include "framework/figures/figure_globals.h"
@@ -45,12 +46,29 @@ void run(benchmark::State& state, bool with_page) {
     rt::install_runtime(nullptr);
 }
 
-// The whole cost on the page: sampling, clipping and one Cairo circle per dot drawn.
+// The whole cost on the page: sampling, clipping and the one stroke that paints the dots.
 void BM_InverseProportionGraphOnThePage(benchmark::State& state) { run(state, true); }
 BENCHMARK(BM_InverseProportionGraphOnThePage)->Unit(benchmark::kMillisecond);
 
 // The same without painting, to tell the sampling from the painting.
 void BM_InverseProportionGraphWithoutPainting(benchmark::State& state) { run(state, false); }
 BENCHMARK(BM_InverseProportionGraphWithoutPainting)->Unit(benchmark::kMillisecond);
+
+// A resize draws the page again from its record at the new size: here the axes and the graph,
+// alternately at a full window's scale and at three quarters of it.
+void BM_GraphPageDrawnAgainAtANewSize(benchmark::State& state) {
+    rt::OffscreenRuntime runtime(true);
+    rt::install_runtime(&runtime);
+    runtime.set_draw_width(3);
+    set_up_axes();
+    draw_inverse_proportion_graph();
+    double scale = 1;
+    for (auto _ : state) {
+        scale = scale == 1 ? 0.75 : 1;
+        runtime.rescale_page(scale);
+    }
+    rt::install_runtime(nullptr);
+}
+BENCHMARK(BM_GraphPageDrawnAgainAtANewSize)->Unit(benchmark::kMillisecond);
 
 }  // namespace

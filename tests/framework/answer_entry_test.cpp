@@ -201,7 +201,7 @@ TEST_F(AnswerEntry, ClearingKeysAndAFullFieldEmptyTheWholeText) {
 TEST_F(AnswerEntry, KeysOutsideTheAcceptedSetAreIgnored) {
     // "," and ":" are the codes just below "-" and just above "9".
     const std::vector<std::string> ignored = {
-        "a", "A", "+", ",", ":", " ", rt::kRightKey, rt::kLeftKey, "１", "ｱ"};
+        "a", "A", "+", ",", ":", " ", rt::kRightKey, rt::kLeftKey, "１", "ｱ", rt::kOtherKey};
     for (const std::string& key : ignored) {
         SCOPED_TRACE("key \"" + utf8(key) + "\"");
         log_.clear();

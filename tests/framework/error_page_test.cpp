@@ -1,10 +1,14 @@
 // The run-time error page: what a failure anywhere in a program leaves on the window.
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
+#include <cerrno>
 #include <stdexcept>
 
 #include "framework/core/numbers.h"
 #include "framework/globals.h"
+#include "framework/runtime/text_encoding.h"
 #include "framework/shell/program.h"
 #include "tests/support/offscreen_fixture.h"
 
@@ -33,6 +37,8 @@ void throwing_section() { throw std::runtime_error("broken"); }
 
 class ErrorPage : public OffscreenTest {
 protected:
+    explicit ErrorPage(bool with_page = false) : OffscreenTest(with_page) {}
+
     // Starts a one-section program and chooses the section from the menu.
     int run_section(fw::Routine section) {
         const fw::ProgramSetup setup{.title = "recipra",
@@ -63,7 +69,7 @@ TEST_F(ErrorPage, AnIndexOutOfRangeDeepInNestedCallsShowsLineAndCode) {
     EXPECT_EQ(text.h, 1);
     EXPECT_EQ(text.v, 1);
     EXPECT_EQ(text.colour, 13);
-    EXPECT_EQ(text.text, " " + std::to_string(failing_line) + ", 9エラーが発生しました。マウスで×をクリックして下さい。");
+    EXPECT_EQ(text.text, ' ' + std::to_string(failing_line) + ", 9エラーが発生しました。マウスで×をクリックして下さい。");
     EXPECT_TRUE(runtime_.waited_for_close());
     EXPECT_EQ(runtime_.keys_left(), 2u) << "the error page reads no key";
 }
@@ -77,6 +83,38 @@ TEST_F(ErrorPage, AnyOtherFailureShowsTheStartupLayersMessage) {
     run_section(throwing_section);
     EXPECT_EQ(report().text, "続行不可能なエラーが発生しました broken [0行]");
     EXPECT_TRUE(runtime_.waited_for_close());
+}
+
+// A system without the cp932 converter: opening it fails as iconv_open does.
+iconv_t no_converter(const char*, const char*) {
+    errno = EINVAL;
+    return reinterpret_cast<iconv_t>(-1);
+}
+
+class ErrorPageWithoutConverter : public ErrorPage {
+protected:
+    ErrorPageWithoutConverter() : ErrorPage(true) { missing_ = rt::reopen_text_converters(no_converter); }
+    ~ErrorPageWithoutConverter() override { rt::reopen_text_converters(nullptr); }
+
+    std::string missing_;
+};
+
+TEST_F(ErrorPageWithoutConverter, StartUpNamesThePackageThatProvidesIt) {
+    EXPECT_NE(missing_.find("CP932"), std::string::npos) << missing_;
+    EXPECT_NE(missing_.find("apt-get install libc6"), std::string::npos) << missing_;
+    EXPECT_EQ(rt::open_text_converters(), missing_) << "opened once: the first result stands";
+    EXPECT_EQ(rt::reopen_text_converters(nullptr), "") << "this system has the converter";
+    rt::reopen_text_converters(no_converter);
+}
+
+// The error page paints its Japanese report on a real page; without the converter that must
+// neither throw nor end the program any other way than the window's close.
+TEST_F(ErrorPageWithoutConverter, TheErrorPageStillShowsAndWaitsForTheClose) {
+    EXPECT_EQ(run_section(failing_section), 0);
+    EXPECT_NE(report().text.find("エラーが発生しました"), std::string::npos);
+    EXPECT_TRUE(runtime_.waited_for_close());
+    EXPECT_EQ(rt::cp932_to_utf8("a\x82\xa0" "b"), "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
+    EXPECT_EQ(rt::utf8_to_cp932("a\xE3\x81\x82" "b"), "ab");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 using figures_test::FiguresTest;
 using figures_test::Xy;
 
@@ -144,7 +146,7 @@ TEST_F(AngleTest, LabelStandsOutsideTheVertexAlongTheHalvingDirection) {
 
 TEST_F(AngleTest, LabelOverOppositeRaysSitsCentredOnTheVertex) {
     set_points({100, 100}, {200, 100}, {0, 100});
-    fw::ZX1_s = "1";
+    fw::ZX1_s = "1"s;
     fw::label_at_angle();
     EXPECT_TRUE(is_at(fw::DSM1 - 27, fw::DSM2, {100 - 13.5f, 56}, 0.01f));
 }
@@ -155,7 +157,7 @@ TEST_F(AngleTest, LabelClearsItsOneCallParameters) {
     fw::SIZE1 = 10;
     fw::EX = 50;
     fw::CCC3 = 15;
-    fw::ZX1_s = "1";
+    fw::ZX1_s = "1"s;
     fw::label_at_angle();
     // 5 pi / 4 from the vertex, then 50 right and 15 down.
     const float c = std::cos(5 * kAx / 4);

@@ -198,6 +198,14 @@ TEST_F(DottedArcTest, CoincidingEndPointsGiveFiniteDots) {
     EXPECT_TRUE(std::isfinite(fw::P2) && std::isfinite(fw::IB8));
 }
 
+// An arc over a slanted chord, from (100, 300) up to (300, 100), bulging 20 px to the right of
+// the direction of travel: its middle dot stands 20 px from the chord's middle (200, 200)
+// along the perpendicular, down and to the right.
+TEST_F(DottedArcTest, SlantedChordTurnsTheDotsWithIt) {
+    draw_arc({100, 300}, {300, 100}, 20, 1, 45);
+    expect_dots({{100, 300}, {139.289f, 280.711f}, {214.142f, 214.142f}, {280.711f, 139.289f}, {300, 100}});
+}
+
 // A step that cannot move the counter would loop for ever; such an arc gets its first dot.
 TEST_F(DottedArcTest, StepsThatNeverReachTheEndDrawOneDot) {
     for (const float step : {0.0f, -5.0f, 1e-6f}) {

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 using figures_test::FiguresTest;
 using figures_test::Xy;
 
@@ -73,7 +75,7 @@ protected:
         fw::N2 = 3;
         fw::GX1 = 6;
         fw::TKAI2 = 5;
-        fw::ZX1_s = "P";
+        fw::ZX1_s = "P"s;
         fw::plot_point();
         const Xy point = {fw::FY, fw::YG};
         guide_arrow(point, {point.x, fw::t0001});
@@ -101,7 +103,7 @@ protected:
         }
         fw::XW = 5;
         fw::NO = 0;
-        fw::ZX1_s = "A";
+        fw::ZX1_s = "A"s;
         fw::SIZE1 = 10;
         fw::YMOTO = 0;
         fw::draw_polygon();

@@ -103,8 +103,10 @@ TEST_F(GraphTest, InverseProportionCurveSamplesAndClipping) {
     fw::AINP_label = -100;
     fw::draw_function_graph();
 
+    // Sample k lies at x = 0.002 + 0.0014 k and reaches the frame's top row (y = 8 at x = 0.75)
+    // from k = 535 on: 4466 of the 5001 samples get a dot.
     const auto drawn = dots();
-    ASSERT_GT(drawn.size(), 4000u) << "dots drawn: " << drawn.size();
+    ASSERT_EQ(drawn.size(), 4466u) << "dots drawn: " << drawn.size();
     for (const rt::DrawCall& dot : drawn) {
         ASSERT_TRUE(dot.y1 >= 50 && dot.y1 <= 290) << rt::describe(dot);
         EXPECT_EQ(dot.colour, 3);

@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 using figures_test::FiguresTest;
 using figures_test::Xy;
 
@@ -19,15 +21,6 @@ protected:
         }
         fw::XW = 5;
         fw::NO = 0;
-    }
-
-    // Top-left of a label of the given width placed at distance d from a vertex in the
-    // direction theta (degrees counter-clockwise as seen): the anchor touches the box from the
-    // vertex's side.
-    static Xy label_corner(Xy vertex, float theta, float width, float d) {
-        const float c = std::cos(theta * 3.14159265f / 180);
-        const float s = std::sin(theta * 3.14159265f / 180);
-        return {vertex.x + d * c + width * (c / 2 - 0.5f), vertex.y - d * s - 44 * (s / 2 + 0.5f)};
     }
 
     const std::vector<Xy> square_counter_clockwise_ = {{100, 100}, {100, 200}, {200, 200}, {200, 100}};
@@ -57,20 +50,21 @@ TEST_F(PolygonTest, SidesCloseThePolygonAtTheSidesWidth) {
 
 TEST_F(PolygonTest, LettersStandOutsideACounterClockwiseSquare) {
     set_vertices(square_counter_clockwise_);
-    fw::ZX1_s = "A";
+    fw::ZX1_s = "A"s;
     fw::SIZE1 = 10;
     fw::YMOTO = 4;
     fw::draw_polygon();
+    // The directions are 112.5, 202.5, 292.5 and 22.5 degrees; a letter's box is 27 wide and
+    // 44 high, 10 px from its vertex: "A" above its corner, "B" left, "C" below, "D" right.
     struct Expected {
         std::string letter;
-        float theta;
+        Xy top_left;
     };
-    const std::vector<Expected> expected = {{"A", 112.5f}, {"B", 202.5f}, {"C", 292.5f}, {"D", 22.5f}};
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const rt::DrawCall label = page_text(expected[i].letter);
-        EXPECT_TRUE(is_at(label.x1, label.y1,
-                          label_corner(square_counter_clockwise_[i], expected[i].theta, 27, 10)))
-            << expected[i].letter;
+    const std::vector<Expected> expected = {
+        {"A", {77.51f, 48.44f}}, {"B", {64.79f, 190.25f}}, {"C", {195.49f, 207.56f}}, {"D", {208.21f, 65.75f}}};
+    for (const Expected& e : expected) {
+        const rt::DrawCall label = page_text(e.letter);
+        EXPECT_TRUE(is_at(label.x1, label.y1, e.top_left)) << e.letter;
         EXPECT_EQ(label.colour, 4);
     }
     EXPECT_TRUE(fw::ZX1_s.empty());
@@ -110,7 +104,7 @@ TEST_F(PolygonTest, LabelModes) {
 TEST_F(PolygonTest, ClockwiseSquareHasItsLabelsInside) {
     const std::vector<Xy> clockwise = {{100, 100}, {200, 100}, {200, 200}, {100, 200}};
     set_vertices(clockwise);
-    fw::ZX1_s = "A";
+    fw::ZX1_s = "A"s;
     fw::SIZE1 = 10;
     fw::draw_polygon();
     for (const std::string letter : {"A", "B", "C", "D"}) {
@@ -124,14 +118,38 @@ TEST_F(PolygonTest, ClockwiseSquareHasItsLabelsInside) {
 
 TEST_F(PolygonTest, FirstLabelTakesTheOffsetsThePageLeft) {
     set_vertices(square_counter_clockwise_);
-    fw::ZX1_s = "A";
+    fw::ZX1_s = "A"s;
     fw::SIZE1 = 10;
     fw::EX = 30;
     fw::draw_polygon();
-    const Xy a = label_corner(square_counter_clockwise_[0], 112.5f, 27, 10);
-    EXPECT_TRUE(is_at(page_text("A").x1, page_text("A").y1, {a.x + 30, a.y}));
-    const Xy b = label_corner(square_counter_clockwise_[1], 202.5f, 27, 10);
-    EXPECT_TRUE(is_at(page_text("B").x1, page_text("B").y1, b));
+    EXPECT_TRUE(is_at(page_text("A").x1, page_text("A").y1, {77.51f + 30, 48.44f}));
+    EXPECT_TRUE(is_at(page_text("B").x1, page_text("B").y1, {64.79f, 190.25f}));
+}
+
+// The table's full ten vertices, a regular decagon listed counter-clockwise as seen: ten sides,
+// the last closing from vertex 10 to vertex 1, and the letters "A" to "J" each outside its
+// corner (the labels of vertices 9 and 10 take their points across the wrap).
+TEST_F(PolygonTest, TenVerticesFillTheTable) {
+    std::vector<Xy> decagon;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = 3.14159265f / 2 + i * 2 * 3.14159265f / 10;
+        decagon.push_back({400 + 100 * std::cos(angle), 300 - 100 * std::sin(angle)});
+    }
+    set_vertices(decagon);
+    fw::ZX1_s = "A";
+    fw::SIZE1 = 10;
+    fw::draw_polygon();
+    const auto sides = lines();
+    ASSERT_EQ(sides.size(), 10u) << log_dump();
+    EXPECT_TRUE(is_line(sides[9], decagon[9], decagon[0], 0.01f));
+    const auto labels = page_texts();
+    ASSERT_EQ(labels.size(), 10u) << log_dump();
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(labels[i].text, std::string(1, static_cast<char>('A' + i)));
+        const float centre_x = labels[i].x1 + 27.0f / 2 - 400;
+        const float centre_y = labels[i].y1 + 22 - 300;
+        EXPECT_GT(std::hypot(centre_x, centre_y), 100) << labels[i].text << " lies outside its corner";
+    }
 }
 
 // The vertex table holds ten vertices; more is a run-time error, raised before anything is

@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 using figures_test::FiguresTest;
 using figures_test::Xy;
 
@@ -70,9 +72,9 @@ TEST_F(TableCellTest, NumberCentredInAWhiteCell) {
 TEST_F(TableCellTest, RowOfCellsNeedsOnlyTheirTexts) {
     set_cell({50, 300}, 44, 50, "1");
     fw::draw_table_cell();
-    fw::A_s = "2";
+    fw::A_s = "2"s;
     fw::draw_table_cell();
-    fw::A_s = "3";
+    fw::A_s = "3"s;
     fw::draw_table_cell();
     const auto boxes = calls(rt::DrawKind::FilledBox);
     ASSERT_EQ(boxes.size(), 3u) << log_dump();
@@ -156,6 +158,38 @@ TEST_F(TableCellTest, TwoLineCell) {
     EXPECT_TRUE(is_at(page_text("1").x1, page_text("1").y1, {248, 125}));
     EXPECT_EQ(page_texts().size(), 2u) << log_dump();
     EXPECT_TRUE(fw::A_s.empty());
+}
+
+// Each line of a two-line cell takes the fraction rule on half the height: in a cell 90 high a
+// fraction's pen is 3 px above its half's top (INT((45 - 50) / 2)), the lower half starting
+// 50 px down for a fraction and 44 for plain text; the bar lies 25 below the pen.
+TEST_F(TableCellTest, TwoLineCellPlacesFractionsByTheirOwnRule) {
+    const struct {
+        const char* upper;
+        const char* lower;
+        std::vector<float> bars;
+    } cases[] = {
+        {"ﾀ1/2ﾀ", "ﾀ3/4ﾀ", {100 - 3 + 25, 100 + 50 - 3 + 25}},
+        {"12", "ﾀ3/4ﾀ", {100 + 50 - 3 + 25}},
+        {"ﾀ1/2ﾀ", "", {100 - 3 + 25 + 25}},  // a single line is lowered by 25
+        {"ﾀ1/2ﾀ", "34", {100 - 3 + 25}},
+    };
+    for (const auto& c : cases) {
+        log_.clear();
+        fw::YY_s = c.upper;
+        fw::T_s = c.lower;
+        set_cell({200, 100}, 150, 90, "");
+        fw::draw_two_line_table_cell();
+        std::vector<float> bars;
+        for (const rt::DrawCall& line : lines()) {
+            if (line.y1 < 1000 && line.pen.width == 4) bars.push_back(line.y1);
+        }
+        EXPECT_EQ(bars, c.bars) << testing_support::utf8(c.upper) << " over " << testing_support::utf8(c.lower)
+                                << "\n" << log_dump();
+    }
+    // The last case's plain line under a fraction keeps the plain rule: its top 44 below the
+    // cell's, centred (54 wide in 150).
+    EXPECT_TRUE(is_at(page_text("3").x1, page_text("3").y1, {200 + 48, 144}));
 }
 
 TEST_F(TableCellTest, CellAroundATextRow) {

@@ -1,11 +1,14 @@
 // The boxed prompts of the bottom strip: step pause, message wait and next-step question.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "framework/core/errors.h"
 #include "framework/globals.h"
+#include "framework/runtime/window_runtime.h"
 #include "framework/shell/key_waits.h"
 #include "tests/support/offscreen_fixture.h"
 
@@ -120,6 +123,22 @@ TEST_F(KeyWaits, AnyKeyEndsTheStepPauseAndOnlyOneIsTaken) {
         fw::wait_key();  // a held key: the repetition ends the next pause
         EXPECT_EQ(fw::GGY_s, "next");
     }
+}
+
+// A presentation remote's keys and the function keys reach the wait as real keys do, through
+// the window's key mapping; a modifier alone is not a key.
+TEST_F(KeyWaits, PageKeysAndFunctionKeysEndTheStepPauseButShiftAloneDoesNot) {
+    for (const SDL_Keycode key : {SDLK_PAGEDOWN, SDLK_PAGEUP, SDLK_F5}) {
+        SCOPED_TRACE(SDL_GetKeyName(key));
+        runtime_.add_keys({rt::key_for(key)});
+        fw::wait_key();
+        EXPECT_EQ(fw::GGY_s, rt::kOtherKey);
+        EXPECT_EQ(runtime_.keys_left(), 0u);
+    }
+    EXPECT_EQ(rt::key_for(SDLK_LSHIFT), "") << "Shift alone queues nothing";
+    log_.clear();
+    EXPECT_THROW(fw::wait_key(), fw::ProgramEnd) << "with no key the pause is still waiting";
+    EXPECT_EQ(calls(rt::DrawKind::FilledBox).size(), 1u) << "the box stays up: " << log_dump();
 }
 
 TEST_F(KeyWaits, EmptyMessageStillShowsItsBoxAndWaits) {

@@ -114,7 +114,7 @@ TEST_F(PlainTextTest, SingleCharacterCases) {
         fw::X1 = c.caret_before ? 1 : 0;
         fw::A_s = c.text;
         fw::draw_plain_string();
-        SCOPED_TRACE("\"" + utf8(c.text) + "\"");
+        SCOPED_TRACE('"' + utf8(c.text) + '"');
         expect_cells(c.cells);
         EXPECT_EQ(fw::DS4, c.pen_after);
         EXPECT_EQ(fw::X1, c.caret_after);

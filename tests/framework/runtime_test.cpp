@@ -1,8 +1,14 @@
 // The drawing and input runtime: palette, keys, scripted input, the draw log and what it skips.
 #include <SDL.h>
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+
 #include <cmath>
+#include <cstdlib>
+#include <tuple>
 #include <limits>
 
 #include "framework/core/errors.h"
@@ -40,7 +46,12 @@ TEST(KeyMapping, SpecialKeysGiveTheirCodes) {
         {SDLK_RETURN, "\x0d"}, {SDLK_KP_ENTER, "\x0d"}, {SDLK_BACKSPACE, "\x08"},
         {SDLK_DELETE, "\x0c"}, {SDLK_ESCAPE, "\x0c"},   {SDLK_RIGHT, "\x1c"},
         {SDLK_LEFT, "\x1d"},   {SDLK_UP, "\x1e"},       {SDLK_DOWN, "\x1f"},
-        {SDLK_LSHIFT, ""},     {SDLK_F1, ""},
+        // Keys that type nothing else end a wait for any key; modifiers alone give nothing, and
+        // keys that type text are reported by their text.
+        {SDLK_PAGEDOWN, rt::kOtherKey}, {SDLK_PAGEUP, rt::kOtherKey}, {SDLK_F5, rt::kOtherKey},
+        {SDLK_F1, rt::kOtherKey},       {SDLK_HOME, rt::kOtherKey},   {SDLK_INSERT, rt::kOtherKey},
+        {SDLK_LSHIFT, ""},     {SDLK_RCTRL, ""},      {SDLK_LALT, ""},  {SDLK_CAPSLOCK, ""},
+        {SDLK_KP_1, ""},       {SDLK_a, ""},          {SDLK_1, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(rt::key_for(c.key), c.code) << SDL_GetKeyName(c.key);
 }
@@ -82,6 +93,19 @@ TEST_F(ScriptedRuntime, LogsEveryCallWithItsPenState) {
     EXPECT_EQ(log_[2].h, 3);
 }
 
+// A run of calls that are all skipped still lets the user close the window in the middle of it.
+TEST_F(ScriptedRuntime, SkippedCallsStillLetTheWindowClose) {
+    runtime_.close_window_after(100);
+    int calls = 0;
+    try {
+        for (; calls < 1000; ++calls) runtime_.line(0, 0, std::numeric_limits<float>::infinity(), 0, 0);
+    } catch (const fw::ProgramEnd& end) {
+        EXPECT_EQ(end.status, 0);
+    }
+    EXPECT_EQ(calls, 100);
+    EXPECT_TRUE(log_.empty());
+}
+
 TEST_F(ScriptedRuntime, SkipsCoordinatesThatCannotBeDrawn) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -92,14 +116,6 @@ TEST_F(ScriptedRuntime, SkipsCoordinatesThatCannotBeDrawn) {
     runtime_.line(0, 0, 10, 10, 0);
     EXPECT_EQ(log_.size(), 1u) << log_dump();
 }
-
-TEST(PageCanvas, HugeCoordinatesNeitherCrashNorPaint) {
-    rt::OffscreenRuntime runtime(true);
-    runtime.line(-9e5f, -9e5f, 9e5f, 9e5f, 0);
-    runtime.arc(720, 450, 9e5f, 0, 0, 3.14f, 1);
-    SUCCEED();
-}
-
 
 // Reads one logical pixel of the page as a palette colour's RGB (0 to 255 each).
 std::array<int, 3> rgb_at(rt::Page& page, int x, int y) {
@@ -113,6 +129,94 @@ std::array<int, 3> palette_rgb(int colour) {
             static_cast<int>(std::lround(c.b * 255))};
 }
 
+// Whether every pixel of the page is still white.
+bool all_white(rt::Page& page) {
+    const unsigned char* pixels = page.pixels();
+    for (int y = 0; y < page.device_height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + y * page.stride());
+        for (int x = 0; x < page.device_width(); ++x) {
+            if ((row[x] & 0xFFFFFF) != 0xFFFFFF) return false;
+        }
+    }
+    return true;
+}
+
+// Calls whose coordinates cannot be drawn are skipped, and figures far off the page paint
+// nothing on it, whatever they would cross if they were drawn.
+TEST(PageCanvas, HugeCoordinatesNeitherCrashNorPaint) {
+    const float inf = std::numeric_limits<float>::infinity();
+    rt::OffscreenRuntime runtime(true);
+    runtime.set_draw_width(5);
+    runtime.line(-1e30f, 450, 1e30f, 450, 0);
+    runtime.line(720, 450, inf, 450, 0);
+    runtime.box(-5e9f, -5e9f, 5e9f, 5e9f, 0);
+    runtime.circle(720, 450, 1e7f, 0, 1, true);
+    runtime.polyline({{0, 0}, {1440, 900}, {-1e12f, 3}}, 0, rt::PolyForm::Filled, 4);
+    runtime.text(720, -1e20f, "x", 1, 1, 0);
+    runtime.line(-9e5f, -9e5f, 9e5f, -8e5f, 0);        // drawable, wholly above the page
+    runtime.arc(720, 450, 9e5f, 0, 0, 3.14f, 1);        // drawable, far round the page
+    runtime.circle(-9e5f, 450, 8e5f, 0, 1, false);      // drawable, ends left of the page
+    EXPECT_TRUE(all_white(*runtime.page()));
+    // The same page paints what does reach it: a line from far off through its middle.
+    runtime.line(-9e5f, 450, 9e5f, 450, 0);
+    EXPECT_FALSE(all_white(*runtime.page()));
+}
+
+// Page images: the bound on their size and the fallback when one cannot be allocated.
+std::vector<std::array<int, 2>> requested_images;
+int failing_above = 0;  // images wider than this fail to allocate
+
+cairo_surface_t* allocate_up_to_limit(int width, int height) {
+    requested_images.push_back({width, height});
+    if (width > failing_above) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, -1, -1);
+    return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+}
+
+class PageImage : public ::testing::Test {
+protected:
+    PageImage() {
+        requested_images.clear();
+        rt::set_image_allocator(allocate_up_to_limit);
+    }
+    ~PageImage() override { rt::set_image_allocator(nullptr); }
+};
+
+TEST_F(PageImage, AWindowTooBigForItsImageGetsThePageAtItsLogicalSize) {
+    failing_above = rt::kPageWidth;
+    rt::Page page(33000.0 / rt::kPageWidth);
+    ASSERT_EQ(requested_images.size(), 2u);
+    EXPECT_EQ(requested_images[0], (std::array<int, 2>{8192, 5120})) << "never above the bound";
+    EXPECT_EQ(requested_images[1], (std::array<int, 2>{1440, 900}));
+    EXPECT_EQ(page.scale(), 1);
+    EXPECT_EQ(page.device_width(), 1440);
+    page.filled_box(10, 10, 20, 20, 4, 4, rt::PenState{});
+    EXPECT_EQ(rgb_at(page, 15, 15), palette_rgb(4)) << "the fallback page paints";
+}
+
+TEST_F(PageImage, NoImageAtAllIsAnErrorThatSaysSo) {
+    failing_above = 0;
+    try {
+        rt::Page page(2.0);
+        FAIL() << "a page without an image";
+    } catch (const rt::PageAllocationError& failure) {
+        EXPECT_NE(std::string(failure.what()).find("1440 x 900"), std::string::npos) << failure.what();
+    }
+}
+
+TEST_F(PageImage, ARescaleWithoutMemoryKeepsThePicture) {
+    failing_above = rt::kPageWidth * 2;
+    rt::Page page(2.0);
+    page.filled_box(10, 10, 20, 20, 4, 4, rt::PenState{});
+    page.rescale(3.0);
+    EXPECT_EQ(page.scale(), 1) << "too big: the logical size";
+    EXPECT_EQ(rgb_at(page, 15, 15), palette_rgb(4));
+    failing_above = 0;
+    page.rescale(2.0);
+    EXPECT_EQ(page.scale(), 1) << "nothing to be had: the page stays";
+    EXPECT_EQ(rgb_at(page, 15, 15), palette_rgb(4));
+}
+
+
 TEST(PageCanvas, FilledCircleTakesItsOwnFillColour) {
     rt::OffscreenRuntime runtime(true);
     runtime.set_draw_width(3);
@@ -122,6 +226,108 @@ TEST(PageCanvas, FilledCircleTakesItsOwnFillColour) {
     EXPECT_EQ(rgb_at(*runtime.page(), 200, 200 - 70), palette_rgb(0)) << "outline at the top";
     EXPECT_EQ(rgb_at(*runtime.page(), 200, 200 - 80), palette_rgb(15)) << "ry is 105 * 2/3";
     EXPECT_EQ(rgb_at(*runtime.page(), 500, 200), palette_rgb(4)) << "no fill colour: outline's";
+}
+
+
+// A page with a call of every drawing kind.
+void draw_sample_page(rt::Runtime& runtime) {
+    runtime.set_draw_width(3);
+    runtime.filled_box(40, 40, 400, 200, 3, 13);
+    runtime.text(60, 60, "y=12", 3, 3, 0);
+    runtime.set_font_name("Times New Roman");
+    runtime.set_font_italic(true);
+    runtime.text(200, 40, "x", 10, 7, 5);
+    runtime.set_font_name("ｺﾞｼｯｸ");
+    runtime.set_font_italic(false);
+    runtime.text(60, 150, "何かキーを押して下さい。", 1, 1, 0);
+    runtime.line(500, 60, 900, 300, 1);
+    runtime.box(520, 320, 700, 420, 4);
+    runtime.circle(800, 450, 60, 2, 1.5f, true, 14);
+    runtime.arc(1000, 200, 80, 6, 0, 2, 1);
+    runtime.sector(1200, 200, 80, 7, 1, 3, 0.5f);
+    runtime.polyline({{100, 500}, {300, 700}, {50, 800}}, 0, rt::PolyForm::Filled, 11);
+    runtime.set_flat_line_ends(true);
+    runtime.line(1300, 880, 1439, 880, 0);  // reaches the page's right and bottom edges
+    runtime.set_flat_line_ends(false);
+}
+
+TEST(PageCanvas, ResizedPageIsTheSamePageDrawnAtTheNewSize) {
+    rt::OffscreenRuntime resized(true);
+    resized.clear_window();
+    resized.filled_box(0, 0, 1440, 900, 15, 15);  // a page-wide erase: what came before is gone
+    draw_sample_page(resized);
+    for (const double scale : {0.5, 0.3, 1.25}) resized.rescale_page(scale);
+
+    rt::OffscreenRuntime fresh(true);
+    fresh.rescale_page(1.25);
+    draw_sample_page(fresh);
+
+    rt::Page& a = *resized.page();
+    rt::Page& b = *fresh.page();
+    ASSERT_EQ(a.device_width(), b.device_width());
+    ASSERT_EQ(a.device_height(), b.device_height());
+    int worst = 0, worst_x = 0, worst_y = 0;
+    for (int y = 0; y < a.device_height(); ++y) {
+        for (int x = 0; x < a.device_width(); ++x) {
+            for (int channel = 0; channel < 3; ++channel) {
+                const int difference = std::abs(a.pixels()[y * a.stride() + 4 * x + channel] -
+                                                b.pixels()[y * b.stride() + 4 * x + channel]);
+                if (difference > worst) std::tie(worst, worst_x, worst_y) = std::tie(difference, x, y);
+            }
+        }
+    }
+    EXPECT_LE(worst, 2) << "largest difference at device pixel (" << worst_x << ", " << worst_y << ")";
+    EXPECT_EQ(rgb_at(a, 1800 - 1, 10), palette_rgb(15)) << "no grey edge at the right";
+}
+
+// A page that is never cleared (a figure moved about for a whole lesson) keeps a bounded
+// record: past the bound a resize scales the pixels, and the next page-wide erase starts a
+// record again, so that later resizes are sharp once more.
+TEST(PageCanvas, RecordOfAPageNeverClearedStaysBounded) {
+    rt::OffscreenRuntime runtime(true);
+    for (int i = 0; i < 200001; ++i) runtime.line(10, 10, 11, 10, 0);
+    runtime.rescale_page(0.5);
+    EXPECT_EQ(runtime.page()->device_width(), 720);
+    runtime.filled_box(0, 0, 1440, 900, 15, 15);
+    draw_sample_page(runtime);
+    runtime.rescale_page(1.25);
+
+    rt::OffscreenRuntime fresh(true);
+    fresh.rescale_page(1.25);
+    draw_sample_page(fresh);
+    EXPECT_EQ(rgb_at(*runtime.page(), 290, 195), rgb_at(*fresh.page(), 290, 195)) << "drawn again, sharp";
+}
+
+// Dots painted at once ink each disc as circle() would, joined only where they touch, and the
+// log keeps one circle per dot; centres that cannot be drawn are skipped.
+TEST(PageCanvas, DotsPaintEachDiscAndLogEachCircle) {
+    rt::OffscreenRuntime runtime(true);
+    rt::DrawLog log;
+    runtime.attach_log(&log);
+    runtime.set_draw_width(5);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    runtime.dots({{100, 100}, {100.1f, 100}, {100.6f, 100.5f}, {140, 100}, {nan, 5}, {180, 120}}, 1, 5);
+    ASSERT_EQ(log.size(), 5u);
+    for (const rt::DrawCall& call : log) {
+        EXPECT_EQ(call.kind, rt::DrawKind::Circle);
+        EXPECT_EQ(call.x2, 1);
+        EXPECT_EQ(call.colour, 5);
+        EXPECT_FALSE(call.filled);
+    }
+    EXPECT_EQ(log[3].x1, 140);
+    for (const auto& [x, y] : {std::pair{100, 100}, {103, 100}, {140, 100}, {137, 100}, {180, 120}, {180, 122}})
+        EXPECT_EQ(rgb_at(*runtime.page(), x, y), palette_rgb(5)) << x << "," << y << ": disc of radius 3.5";
+    for (const auto& [x, y] : {std::pair{120, 100}, {160, 110}, {100, 105}})
+        EXPECT_EQ(rgb_at(*runtime.page(), x, y), palette_rgb(15)) << x << "," << y << ": no join between far dots";
+}
+
+// With a thin pen a dot is a ring: its centre stays white.
+TEST(PageCanvas, DotsWiderThanThePenAreRings) {
+    rt::OffscreenRuntime runtime(true);
+    runtime.set_draw_width(2);
+    runtime.dots({{100, 100}, {200, 100}}, 6, 0);
+    EXPECT_EQ(rgb_at(*runtime.page(), 100, 100), palette_rgb(15));
+    EXPECT_EQ(rgb_at(*runtime.page(), 205, 100), palette_rgb(0));
 }
 
 }  // namespace

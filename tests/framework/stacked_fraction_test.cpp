@@ -70,7 +70,7 @@ TEST_F(StackedFractionTest, NarrowerPartIsCentredOnTheWiderOne) {
         log_.clear();
         parts().clear();
         draw(c.text);
-        const std::string where = "\"" + utf8(c.text) + "\"\n" + log_dump();
+        const std::string where = '"' + utf8(c.text) + "\"\n" + log_dump();
         EXPECT_EQ(fw::DSM1, kX0 + c.width) << where;
         EXPECT_EQ(fw::DSM2, kY0) << where;
         EXPECT_EQ(fw::RTASKAI1, 0);

@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 using testing_support::OffscreenTest;
 
 class Startup : public OffscreenTest {
@@ -57,17 +59,17 @@ TEST_F(Startup, EveryArrayHoldsIndexZeroToItsBound) {
     fw::GY5(0) = 1;
     fw::GY5(50) = 2;
     fw::t0014(50) = 3;
-    fw::A1_s(80) = "x";
+    fw::A1_s(80) = "x"s;
     fw::T(80) = 4;
-    fw::TITLE_s(40) = "y";
+    fw::TITLE_s(40) = "y"s;
     fw::F(40) = 5;
     fw::R1A(2, 10) = 6;
     fw::R1A(0, 0) = 7;
-    fw::X_s(40) = "A";
+    fw::X_s(40) = "A"s;
     fw::GX3(40) = 8;
     fw::GY3(40) = 9;
-    fw::U_s_arr(20) = "u";
-    fw::V_s(20) = "v";
+    fw::U_s_arr(20) = "u"s;
+    fw::V_s(20) = "v"s;
     EXPECT_EQ(fw::GY5(0) + fw::GY5(50) + fw::R1A(2, 10), 9);
     EXPECT_EQ(fw::GY5(49.6f), 2) << "an index rounds to the nearest whole number";
     const auto out_of_range = [](auto&& access) {

@@ -14,37 +14,6 @@ namespace {
 
 using namespace linora_testing;
 
-Keys random_keys(std::mt19937& random, int count) {
-    static const std::vector<std::string> alphabet = {"0",
-                                                      "1",
-                                                      "1",
-                                                      "1",
-                                                      "2",
-                                                      "3",
-                                                      "4",
-                                                      "5",
-                                                      "6",
-                                                      "7",
-                                                      "8",
-                                                      "9",
-                                                      "-",
-                                                      ".",
-                                                      "/",
-                                                      rt::kEnterKey,
-                                                      rt::kEnterKey,
-                                                      rt::kEnterKey,
-                                                      rt::kBackspaceKey,
-                                                      rt::kClearKey,
-                                                      rt::kRightKey,
-                                                      rt::kLeftKey,
-                                                      "k",
-                                                      " "};
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    Keys keys;
-    for (int k = 0; k < count; ++k) keys.push_back(alphabet[pick(random)]);
-    return keys;
-}
-
 TEST(GraphSectionsMonkey, RandomKeysNeverReachTheErrorPage) {
     struct Page {
         const char* section;

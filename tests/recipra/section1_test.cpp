@@ -440,15 +440,9 @@ TEST(Section1Pages, Exercise1TriangleDrawsOnlyItsOwnPoints) {
     }
 }
 
-// The whole DrawCall, the pen state included.
-bool identical(const DrawCall& a, const DrawCall& b) {
-    return same_drawing(a, b) && a.pen.font_name == b.pen.font_name && a.pen.font_size == b.pen.font_size &&
-           a.pen.bold == b.pen.bold && a.pen.italic == b.pen.italic && a.pen.width == b.pen.width;
-}
-
 // Every page twice in one run, in menu order: each second visit draws exactly what the first
-// drew. The page's opening clear is drawn with the width the page before left, so its pen is
-// not compared.
+// drew (the opening clear is drawn with the width the page before left, so its pen is not
+// compared).
 TEST(Section1Pages, SecondVisitDrawsTheSamePages) {
     const Keys area18_moves = {rt::kRightKey, rt::kLeftKey, rt::kLeftKey};
     Keys keys;
@@ -463,23 +457,8 @@ TEST(Section1Pages, SecondVisitDrawsTheSamePages) {
     const std::vector<Visit> all = visits(run.log, kSubmenu);
     ASSERT_EQ(all.size(), 10u);
     for (int page = 1; page <= 5; ++page) {
-        SCOPED_TRACE("page " + std::to_string(page));
-        const Visit& first = all[static_cast<std::size_t>(page - 1)];
-        const Visit& second = all[static_cast<std::size_t>(page + 4)];
-        const std::size_t first_clear =
-            first.find({filled_box_call(0, 0, page == 1 ? 1600 : 1760, 1800, 15, 15)}, 0);
-        const std::size_t second_clear =
-            second.find({filled_box_call(0, 0, page == 1 ? 1600 : 1760, 1800, 15, 15)}, 0);
-        ASSERT_NE(first_clear, std::string::npos);
-        ASSERT_NE(second_clear, std::string::npos);
-        const std::size_t length = first.end - first_clear;
-        ASSERT_EQ(length, second.end - second_clear);
-        EXPECT_TRUE(same_drawing(run.log[first_clear], run.log[second_clear]));
-        for (std::size_t k = 1; k < length; ++k) {
-            ASSERT_TRUE(identical(run.log[first_clear + k], run.log[second_clear + k]))
-                << "call " << k << ": " << rt::describe(run.log[first_clear + k]) << " then "
-                << rt::describe(run.log[second_clear + k]);
-        }
+        EXPECT_TRUE(same_page_drawn(all[static_cast<std::size_t>(page - 1)], all[static_cast<std::size_t>(page + 4)]))
+            << "page " << page;
     }
 }
 

@@ -30,8 +30,7 @@ struct Section {
     int number;
     std::vector<AimText> aim;
     std::string submenu;
-    int pages;   // entries before the last one
-    bool built;  // its pages draw (sections 1 and 2); the others come straight back
+    int pages;  // entries before the last one
 };
 
 const AimText kAimHeading = {3, 44, 240, "<めあて>"};
@@ -43,8 +42,7 @@ const std::vector<Section>& sections() {
           {0, 76, 305, "1 面積が一定な長方形の縦と横の関係から、反比例の関係を調べよう。"},
           {0, 76, 370, "2 反比例の関係を式に表そう。"}},
          " ①P128　②性質　③Q１　④Q2　⑤問1　⑥終了",
-         5,
-         true},
+         5},
         {2,
          {kAimHeading,
           {0, 44, 305, "1 y=ﾀa/xﾀ について、"},
@@ -52,26 +50,22 @@ const std::vector<Section>& sections() {
           {0, 44, 430, "2 yがxに反比例するとき、"},
           {0, 98, 480, "1組のx,yの値から、yをxの式で表そう。"}},
          "①例１　②問2　③まとめ　④説明しよう　⑤例題１　⑥問３　⑦練習問題　⑧終了",
-         7,
-         true},
+         7},
         {3,
          {kAimHeading, {0, 76, 305, "反比例のグラフをかき、特徴を調べよう。"}},
          "①P132　②問１　③P133グラフ　④問２　⑤話しあおう　⑥a<0　⑦問3　⑧まとめ　⑨終了",
-         8,
-         false},
+         8},
         {4,
          {kAimHeading,
           {0, 76, 305, "①　反比例を表す表・式・グラフのどこに比例定数があらわれるか考えよう。"},
           {0, 76, 370, "②　反比例のグラフから式を求めよう。"}},
          "①表から式　②表式グラフ　③グラフから式　④終了",
-         3,
-         true},
-        {5, {}, "P136 練習問題 ①1　②2　③終了", 2, true},
+         3},
+        {5, {}, "P136 練習問題 ①1　②2　③終了", 2},
         {6,
          {kAimHeading, {0, 76, 305, "比例の関係と反比例の関係の特徴を比べよう。"}},
          " ①表式,変化の様子　②グラフ　③終了",
-         2,
-         true},
+         2},
     };
     return all;
 }
@@ -128,21 +122,6 @@ TEST(RecipraSections, SubmenuRefusesOutOfRangeAndLastEntryReturns) {
         std::size_t clears = 0;
         for (std::size_t k = first_prompt; k < run.log.size(); ++k) clears += is_window_clear(run.log[k]);
         EXPECT_EQ(clears, 1u) << "only the main menu clears the page again";
-    }
-}
-
-// The pages of sections 3 to 6 are not written yet: each entry comes straight back to the
-// sub-menu, over the aim as it stands.
-TEST(RecipraSections, PagesNotBuiltReturnAtOnce) {
-    for (const Section& section : sections()) {
-        if (section.built) continue;
-        SCOPED_TRACE("section " + std::to_string(section.number));
-        Keys keys = choose(std::to_string(section.number));
-        for (int page = 1; page <= section.pages; ++page) keys = keys + choose(std::to_string(page));
-        ProgramRun run(keys);
-        EXPECT_EQ(occurrences(run.log, submenu_line(section.submenu)), section.pages + 1);
-        const std::size_t first_prompt = find_run(run.log, submenu_line(section.submenu));
-        for (std::size_t k = first_prompt; k < run.log.size(); ++k) EXPECT_FALSE(is_window_clear(run.log[k]));
     }
 }
 

@@ -221,13 +221,18 @@ void PageModel::axes_texts(const Axes& axes) {
     axis_text(axes.right() - 0.8f * size, axes.origin_y - 1.5f * size, "x");
     axis_text(axes.origin_x - size, axes.origin_y, "0");
     axis_text(axes.origin_x, axes.top() - size / 2, "y");
-    if (!axes.grid) return;
-    for (int unit = -static_cast<int>(axes.extent); unit <= axes.extent; ++unit) {
+    if (!axes.grid || !axes.numbers) return;
+    for (int unit = static_cast<int>(axes.x_min()); unit <= axes.x_max(); ++unit) {
         if (unit == 0 || unit % 5 != 0) continue;
         const std::string number = std::to_string(unit);
-        const auto length = static_cast<float>(number.size());
-        axis_text(axes.x_px(static_cast<float>(unit)) - size * length / 2, axes.origin_y, number);
-        axis_text(axes.origin_x - size * length, axes.y_px(static_cast<float>(unit)) - size / 2 - 4, number);
+        axis_text(axes.x_px(static_cast<float>(unit)) - size * static_cast<float>(number.size()) / 2, axes.origin_y,
+                  number);
+    }
+    for (int unit = static_cast<int>(axes.y_min()); unit <= axes.y_max(); ++unit) {
+        if (unit == 0 || unit % 5 != 0) continue;
+        const std::string number = std::to_string(unit);
+        axis_text(axes.origin_x - size * static_cast<float>(number.size()),
+                  axes.y_px(static_cast<float>(unit)) - size / 2 - 4, number);
     }
 }
 
@@ -347,14 +352,22 @@ void expect_axes_lines(const std::vector<DrawCall>& calls, const Axes& axes) {
         thin += call.colour == 0 && call.pen.width == 1;
         bold += call.colour == 1 && call.pen.width == 3;
     }
-    const int units = 2 * static_cast<int>(axes.extent) + 1;
-    const int fifths = 2 * (static_cast<int>(axes.extent) / 5) + 1;
-    EXPECT_EQ(thin, axes.grid ? 2 * units : 0) << "thin grid lines";
-    EXPECT_EQ(bold, axes.grid ? 2 * fifths : 0) << "bold grid lines";
+    int units = 0, fifths = 0;
+    for (const auto& [from, to] : {std::pair{axes.x_min(), axes.x_max()}, std::pair{axes.y_min(), axes.y_max()}}) {
+        for (int unit = static_cast<int>(from); unit <= to; ++unit) {
+            ++units;
+            fifths += unit % 5 == 0;
+        }
+    }
+    EXPECT_EQ(thin, axes.grid ? units : 0) << "thin grid lines";
+    EXPECT_EQ(bold, axes.grid ? fifths : 0) << "bold grid lines";
     if (!axes.grid) return;
-    for (int unit = -static_cast<int>(axes.extent); unit <= axes.extent; ++unit) {
-        const float x = axes.x_px(static_cast<float>(unit)), y = axes.y_px(static_cast<float>(unit));
+    for (int unit = static_cast<int>(axes.x_min()); unit <= axes.x_max(); ++unit) {
+        const float x = axes.x_px(static_cast<float>(unit));
         EXPECT_EQ(count_lines(calls, x - 0.5f, axes.top(), x - 0.5f, axes.bottom(), 0, 1), 1) << "x = " << unit;
+    }
+    for (int unit = static_cast<int>(axes.y_min()); unit <= axes.y_max(); ++unit) {
+        const float y = axes.y_px(static_cast<float>(unit));
         EXPECT_EQ(count_lines(calls, axes.left(), y - 0.5f, axes.right(), y - 0.5f, 0, 1), 1) << "y = " << unit;
     }
 }
@@ -368,32 +381,38 @@ std::vector<rt::Point> curve_dots(const std::vector<DrawCall>& calls, int colour
 }
 
 rt::Point expect_curve(const std::vector<DrawCall>& calls, const Axes& axes, int colour,
-                       const std::function<double(double)>& f) {
+                       const std::function<double(double)>& f, float from, float to) {
     const std::vector<rt::Point> dots = curve_dots(calls, colour);
+    if (from == to) {
+        from = axes.x_min();
+        to = axes.x_max();
+    }
     int inside = 0;
     double last_x = 0;
     for (int k = 0; k <= 5000; ++k) {
-        const double x = -axes.extent + k * 2.0 * axes.extent / 5000;
+        const double x = from + k * static_cast<double>(to - from) / 5000;
         if (std::fabs(x) < 1e-6) continue;
         const double y = f(x);
-        if (std::fabs(y) > axes.extent) continue;
+        if (y < axes.y_min() || y > axes.y_max()) continue;
         ++inside;
         last_x = x;
     }
     // A sample on the frame's edge may fall either side of it by the float sums.
     EXPECT_NEAR(static_cast<double>(dots.size()), inside, 3) << "dots of the curve in colour " << colour;
+    // x is advanced by repeated addition: the last samples may pass the range's end by a few
+    // samples' worth of rounding.
+    const float sample_px = axes.unit * (to - from) / 5000;
     int off_curve = 0, outside = 0;
     for (const rt::Point& dot : dots) {
         const double x = (dot.x - axes.origin_x) / axes.unit;
         const double y = (axes.origin_y - dot.y) / axes.unit;
         off_curve += std::fabs(y - f(x)) > 0.01 * std::max(1.0, std::fabs(y));
-        outside += dot.y < axes.top() - 0.01f || dot.y > axes.bottom() + 0.01f || dot.x < axes.left() - 0.01f ||
-                   dot.x > axes.right() + 0.01f;
+        outside += dot.y < axes.top() - 0.01f || dot.y > axes.bottom() + 0.01f ||
+                   dot.x < axes.left() - 3 * sample_px || dot.x > axes.right() + 3 * sample_px;
     }
     EXPECT_EQ(off_curve, 0) << "dots off the curve";
     EXPECT_EQ(outside, 0) << "dots outside the frame";
     if (dots.empty()) return {};
-    const float sample_px = axes.unit * 2 * axes.extent / 5000;
     EXPECT_NEAR(dots.back().x, axes.x_px(static_cast<float>(last_x)), 3 * sample_px) << "the last dot";
     return dots.back();
 }

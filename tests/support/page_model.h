@@ -59,16 +59,24 @@ int count_calls(const std::vector<DrawCall>& calls, Predicate predicate) {
 
 // ---- Graphs ------------------------------------------------------------------------------
 
-// Square axes as a page sets them: the origin's pixel, px per unit, both ranges from -extent
-// to extent units, and whether the grid and its scale numbers are drawn.
+// Axes as a page sets them: the origin's pixel, px per unit, both ranges from -extent to extent
+// units, and whether the grid and its scale numbers are drawn. A frame that is not square
+// gives its four ranges instead (a square one leaves them 0).
 struct Axes {
     float origin_x, origin_y, unit, extent;
     bool grid = false;
+    bool numbers = true;  // false: a grid without scale numbers
+    float x_from = 0, x_to = 0, y_from = 0, y_to = 0;
 
-    float left() const { return origin_x - unit * extent; }
-    float right() const { return origin_x + unit * extent; }
-    float top() const { return origin_y - unit * extent; }
-    float bottom() const { return origin_y + unit * extent; }
+    bool square() const { return x_from == x_to; }
+    float x_min() const { return square() ? -extent : x_from; }
+    float x_max() const { return square() ? extent : x_to; }
+    float y_min() const { return square() ? -extent : y_from; }
+    float y_max() const { return square() ? extent : y_to; }
+    float left() const { return x_px(x_min()); }
+    float right() const { return x_px(x_max()); }
+    float top() const { return y_px(y_max()); }
+    float bottom() const { return y_px(y_min()); }
     float x_px(float x) const { return origin_x + unit * x; }
     float y_px(float y) const { return origin_y - unit * y; }
 };
@@ -80,11 +88,12 @@ void expect_axes_lines(const std::vector<DrawCall>& calls, const Axes& axes);
 // The dots of a function graph in `colour` (circles of radius 1), as (x, y) pixels.
 std::vector<rt::Point> curve_dots(const std::vector<DrawCall>& calls, int colour);
 
-// A graph of y = f(x) sampled 5001 times across the x range: every dot in `colour` lies on the
-// curve and inside the frame, the samples inside the frame are all there, and the last dot is
-// the one nearest the right end whose y is inside. Returns the last dot, where a label hangs.
+// A graph of y = f(x) sampled 5001 times across the x range (the frame's, or from `from` to
+// `to` where they differ): every dot in `colour` lies on the curve and inside the frame, the
+// samples inside the frame are all there, and the last dot is the one nearest the right end
+// whose y is inside. Returns the last dot, where a label hangs.
 rt::Point expect_curve(const std::vector<DrawCall>& calls, const Axes& axes, int colour,
-                       const std::function<double(double)>& f);
+                       const std::function<double(double)>& f, float from = 0, float to = 0);
 
 // ---- What a page should draw, step by step -------------------------------------------------
 
@@ -126,8 +135,8 @@ public:
     void axis_text(float x, float y, const std::string& text) {
         fragments.push_back({step, 0, x, y, text, true});
     }
-    // The texts of a set of axes: "x", "0", "y", and with a grid the numbers of every fifth
-    // unit but 0, centred under the x axis and ending at the y axis.
+    // The texts of a set of axes: "x", "0", "y", and with a grid and its numbers the numbers of
+    // every fifth unit but 0, centred under the x axis and ending at the y axis.
     void axes_texts(const Axes& axes);
     // A cell with its text centred across it, its top (height - 44) / 2 below the cell's (for a
     // fraction (height - 50) / 2).

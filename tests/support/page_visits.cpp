@@ -192,4 +192,40 @@ void expect_same_drawing(const Visit& first, const Visit& second) {
     }
 }
 
+namespace {
+
+bool identical(const DrawCall& a, const DrawCall& b) {
+    return same_drawing(a, b) && a.pen.font_name == b.pen.font_name && a.pen.font_size == b.pen.font_size &&
+           a.pen.bold == b.pen.bold && a.pen.italic == b.pen.italic && a.pen.width == b.pen.width;
+}
+
+std::size_t first_window_clear(const Visit& visit) {
+    for (std::size_t i = visit.begin; i < visit.end; ++i) {
+        const DrawCall& call = (*visit.log)[i];
+        if (call.kind == DrawKind::FilledBox && call.x1 == 0 && call.y1 == 0 && call.fill == 15) return i;
+    }
+    return visit.end;
+}
+
+}  // namespace
+
+testing::AssertionResult same_page_drawn(const Visit& first, const Visit& second) {
+    const std::size_t a = first_window_clear(first);
+    const std::size_t b = first_window_clear(second);
+    if (a == first.end || b == second.end) return testing::AssertionFailure() << "a visit never clears the window";
+    if (first.end - a != second.end - b) {
+        return testing::AssertionFailure() << "the visits draw " << first.end - a << " and " << second.end - b
+                                           << " calls";
+    }
+    // The clear itself is drawn with the width that the page before left.
+    if (!same_drawing((*first.log)[a], (*second.log)[b])) return testing::AssertionFailure() << "the clears differ";
+    for (std::size_t k = 1; a + k < first.end; ++k) {
+        if (!identical((*first.log)[a + k], (*second.log)[b + k])) {
+            return testing::AssertionFailure() << "call " << k << ": " << rt::describe((*first.log)[a + k])
+                                               << " then " << rt::describe((*second.log)[b + k]);
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 }  // namespace testing_support

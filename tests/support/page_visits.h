@@ -6,6 +6,8 @@
 //
 // page_model.h checks a page against a model of the glyph renderer instead; use it where the
 // expected places come from the advances alone.
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -107,6 +109,10 @@ std::size_t find_label(const Visit& visit, const std::string& label, int colour,
 
 // Both visits draw the same calls from their first clear of the window on.
 void expect_same_drawing(const Visit& first, const Visit& second);
+// Whether every call of `second` from its first clear of the window on is the same as the
+// call of `first` at the same distance from its first clear (pen state included, but for the
+// clear itself, drawn with the width the page before left), and the two draw as many calls.
+testing::AssertionResult same_page_drawn(const Visit& first, const Visit& second);
 
 // Calls made for simple drawings, for comparing with same_drawing.
 rt::DrawCall filled_box_call(float x1, float y1, float x2, float y2, int outline, int fill);

@@ -27,6 +27,16 @@ Keys choices(const std::vector<std::string>& numbers) {
 
 Keys repeat(const std::string& key, int n) { return Keys(static_cast<std::size_t>(n), key); }
 
+Keys random_keys(std::mt19937& random, int count) {
+    static const Keys alphabet = {"0", "1", "1", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+                                  "-", ".", "/", rt::kEnterKey, rt::kEnterKey, rt::kEnterKey,
+                                  rt::kBackspaceKey, rt::kClearKey, rt::kRightKey, rt::kLeftKey, "k", " "};
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    Keys keys;
+    for (int k = 0; k < count; ++k) keys.push_back(alphabet[pick(random)]);
+    return keys;
+}
+
 Keys operator+(Keys first, const Keys& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
@@ -34,10 +44,15 @@ Keys operator+(Keys first, const Keys& second) {
 
 int run_program(const fw::ProgramSetup& setup, fw::Routine reset_own_globals,
                 rt::OffscreenRuntime& runtime, rt::DrawLog& log, const Keys& keys) {
+    runtime.attach_log(&log);
+    return run_program(setup, reset_own_globals, runtime, keys);
+}
+
+int run_program(const fw::ProgramSetup& setup, fw::Routine reset_own_globals,
+                rt::OffscreenRuntime& runtime, const Keys& keys) {
     fw::reset_shell_globals();
     fw::reset_figure_globals();
     if (reset_own_globals) reset_own_globals();
-    runtime.attach_log(&log);
     runtime.add_keys(keys);
     rt::install_runtime(&runtime);
     const int status = fw::run_lesson(setup);

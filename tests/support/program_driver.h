@@ -3,6 +3,7 @@
 // real keys use, on an offscreen runtime with a draw log; and finds in the log what a text
 // routine draws for a given text, place and colour.
 #include <cstddef>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ Keys choose(const std::string& number);
 Keys choices(const std::vector<std::string>& numbers);
 // n presses of the same key (pauses that take any key, arrow moves).
 Keys repeat(const std::string& key, int n);
+// `count` keys drawn at random, as a student hammering the keyboard types them: digits (1
+// more often, the next-step answer), signs, points, slashes, Enter (often), backspace, clear,
+// arrows, a letter and a blank.
+Keys random_keys(std::mt19937& random, int count);
 // Concatenation of key scripts.
 Keys operator+(Keys first, const Keys& second);
 
@@ -32,6 +37,10 @@ Keys operator+(Keys first, const Keys& second);
 // globals what it left.
 int run_program(const fw::ProgramSetup& setup, fw::Routine reset_own_globals,
                 rt::OffscreenRuntime& runtime, rt::DrawLog& log, const Keys& keys);
+// The same with whatever log the runtime has attached (none: nothing is recorded), for long
+// runs whose calls need not be kept.
+int run_program(const fw::ProgramSetup& setup, fw::Routine reset_own_globals,
+                rt::OffscreenRuntime& runtime, const Keys& keys);
 
 // One program's run_program with its setup and globals (run_recipra, run_linora, ...).
 using ProgramRunner = int (*)(rt::OffscreenRuntime& runtime, rt::DrawLog& log, const Keys& keys);

@@ -122,3 +122,24 @@ expect_exit() {
     echo "FAIL: the program did not end" >&2
     return 1
 }
+
+# resize_and_restore W H: makes the program's window W x H, then as large as the screen again.
+resize_and_restore() {
+    xdotool windowsize "$WINDOW_ID" "$1" "$2"
+    sleep 0.5
+    xdotool windowsize "$WINDOW_ID" 1440 900
+}
+
+# wait_for_same_picture NAME REFERENCE: screenshots until the screen differs from the earlier
+# screenshot REFERENCE in at most 200 pixels (a blinking cursor, smoothing), 10 s at most.
+wait_for_same_picture() {
+    local differing=
+    for _ in $(seq 50); do
+        screenshot "$1"
+        differing=$(compare -metric AE -fuzz 3% "$CAPTURES/$2.png" "$CAPTURES/$1.png" null: 2>&1 || true)
+        [ "${differing%%.*}" -le 200 ] 2>/dev/null && return 0
+        sleep 0.2
+    done
+    echo "FAIL: $1 differs from $2 in $differing pixels" >&2
+    return 1
+}
