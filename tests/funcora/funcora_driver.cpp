@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "lessons/funcora/funcora_globals.h"
 #include "lessons/funcora/funcora_program.h"
 
@@ -32,21 +30,14 @@ const std::string& submenu_text(int section) {
     return texts[section];
 }
 
-FuncoraRun::FuncoraRun(const Keys& keys, bool with_page) : runtime(with_page) {
-    status = run_program(funcora::program_setup(), funcora::reset_funcora_globals, runtime, log, keys);
+int run_funcora(rt::OffscreenRuntime& runtime, rt::DrawLog& log, const Keys& keys) {
+    return run_program(funcora::program_setup(), funcora::reset_funcora_globals, runtime, log, keys);
 }
 
 Visit single_visit(const FuncoraRun& run, int section) {
-    const std::vector<Visit> all = visits(run.log, submenu_text(section));
-    EXPECT_EQ(all.size(), 1u) << "the sub-menu line must be drawn before and after the page";
-    return all.empty() ? Visit{&run.log, 0, run.log.size(), {}} : all.front();
+    return testing_support::single_visit(run.log, submenu_text(section));
 }
 
-void capture(FuncoraRun& run, const std::string& name) {
-    std::filesystem::create_directories(CAPTURE_DIR);
-    const std::string path = std::string(CAPTURE_DIR) + "/funcora_" + name + ".png";
-    ASSERT_NE(run.runtime.page(), nullptr);
-    EXPECT_TRUE(run.runtime.page()->write_png(path)) << path;
-}
+void capture(FuncoraRun& run, const std::string& name) { run.capture("funcora_" + name); }
 
 }  // namespace funcora_testing

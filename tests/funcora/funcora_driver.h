@@ -14,14 +14,12 @@ using namespace testing_support;
 // The sub-menu line of each section (index 1 to 5).
 const std::string& submenu_text(int section);
 
+// run_program with funcora's setup and globals.
+int run_funcora(rt::OffscreenRuntime& runtime, rt::DrawLog& log, const Keys& keys);
+
 // funcora run from start-up with every global reset: the keys, then the run stops at the next
 // poll (or the program ends).
-struct FuncoraRun {
-    explicit FuncoraRun(const Keys& keys, bool with_page = false);
-    rt::OffscreenRuntime runtime;
-    rt::DrawLog log;
-    int status = -1;
-};
+using FuncoraRun = ScriptedRun<run_funcora>;
 
 // The only visit of a page in a run that opened one page of `section` and finished it.
 Visit single_visit(const FuncoraRun& run, int section);
