@@ -248,8 +248,8 @@ TEST(CoordinatesPages, SecondVisitDrawsTheSame) {
                    choose("3") + kAnswersKeys);
     const std::vector<Visit> all = visits(run.log, kCoordinatesMenu);
     ASSERT_EQ(all.size(), 4u);
-    expect_same_drawing(all[0], all[2]);
-    expect_same_drawing(all[1], all[3]);
+    EXPECT_TRUE(same_page_drawn(all[0], all[2]));
+    EXPECT_TRUE(same_page_drawn(all[1], all[3]));
 }
 
 // Pictures of the finished pages, the sub-menu drawn over them, for review.

@@ -457,7 +457,7 @@ TEST(GraphPages, SecondVisitDrawsTheSame) {
     ASSERT_EQ(all.size(), 16u);
     for (std::size_t page = 0; page < 8; ++page) {
         SCOPED_TRACE("page " + std::to_string(page + 1));
-        expect_same_drawing(all[page], all[page + 8]);
+        EXPECT_TRUE(same_page_drawn(all[page], all[page + 8]));
     }
 }
 

@@ -95,8 +95,8 @@ TEST(Exercises, SecondVisitDrawsTheSame) {
                    Keys{kAnyKey});
     const std::vector<Visit> all = visits(run.log, kExercisesMenu);
     ASSERT_EQ(all.size(), 4u);
-    expect_same_drawing(all[0], all[2]);
-    expect_same_drawing(all[1], all[3]);
+    EXPECT_TRUE(same_page_drawn(all[0], all[2]));
+    EXPECT_TRUE(same_page_drawn(all[1], all[3]));
 }
 
 TEST(Exercises, Captures) {

@@ -177,21 +177,6 @@ std::size_t find_label(const Visit& visit, const std::string& label, int colour,
     return std::string::npos;
 }
 
-void expect_same_drawing(const Visit& first, const Visit& second) {
-    const auto first_clear = std::find_if(first.log->begin() + static_cast<long>(first.begin),
-                                          first.log->begin() + static_cast<long>(first.end), is_window_clear);
-    const auto second_clear = std::find_if(second.log->begin() + static_cast<long>(second.begin),
-                                           second.log->begin() + static_cast<long>(second.end), is_window_clear);
-    const auto first_end = first.log->begin() + static_cast<long>(first.end);
-    const auto second_end = second.log->begin() + static_cast<long>(second.end);
-    ASSERT_EQ(first_end - first_clear, second_end - second_clear) << "the two visits draw different counts";
-    // The clear itself is drawn in the width that the page before left.
-    for (auto a = first_clear, b = second_clear; a != first_end; ++a, ++b) {
-        ASSERT_TRUE(same_drawing(*a, *b) && (a == first_clear || a->pen.width == b->pen.width))
-            << "call " << (a - first_clear) << ": " << rt::describe(*a) << " then " << rt::describe(*b);
-    }
-}
-
 namespace {
 
 bool identical(const DrawCall& a, const DrawCall& b) {
@@ -201,8 +186,7 @@ bool identical(const DrawCall& a, const DrawCall& b) {
 
 std::size_t first_window_clear(const Visit& visit) {
     for (std::size_t i = visit.begin; i < visit.end; ++i) {
-        const DrawCall& call = (*visit.log)[i];
-        if (call.kind == DrawKind::FilledBox && call.x1 == 0 && call.y1 == 0 && call.fill == 15) return i;
+        if (is_window_clear((*visit.log)[i])) return i;
     }
     return visit.end;
 }

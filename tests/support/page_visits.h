@@ -107,8 +107,6 @@ std::size_t find_axes(const Visit& visit, const Frame& frame, std::size_t from =
 std::size_t find_label(const Visit& visit, const std::string& label, int colour, float x, float y,
                        float tolerance);
 
-// Both visits draw the same calls from their first clear of the window on.
-void expect_same_drawing(const Visit& first, const Visit& second);
 // Whether every call of `second` from its first clear of the window on is the same as the
 // call of `first` at the same distance from its first clear (pen state included, but for the
 // clear itself, drawn with the width the page before left), and the two draw as many calls.
