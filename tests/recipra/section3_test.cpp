@@ -10,6 +10,7 @@
 
 #include "framework/globals.h"
 #include "tests/recipra/section_page_test.h"
+#include "tests/support/page_visits.h"
 
 namespace {
 
@@ -30,10 +31,6 @@ Axes frame(float origin_x, float origin_y, float unit, float x_from, float x_to,
             .numbers = numbers, .x_from = x_from, .x_to = x_to, .y_from = y_from, .y_to = y_to};
 }
 
-bool is_circle(const DrawCall& call, float radius, int colour) {
-    return call.kind == DrawKind::Circle && call.x2 == radius && call.colour == colour && !call.filled;
-}
-
 struct Pt {
     float x, y;  // units
 };
@@ -43,7 +40,7 @@ void expect_points(const std::vector<DrawCall>& calls, const Axes& axes, const s
                    float radius, int colour = 5) {
     std::vector<DrawCall> drawn;
     std::copy_if(calls.begin(), calls.end(), std::back_inserter(drawn),
-                 [&](const DrawCall& call) { return is_circle(call, radius, colour); });
+                 [&](const DrawCall& call) { return is_dot(call, radius, colour); });
     ASSERT_EQ(drawn.size(), points.size()) << "points of radius " << radius << "\n" << dump(calls);
     for (std::size_t k = 0; k < points.size(); ++k) {
         EXPECT_NEAR(drawn[k].x1, axes.x_px(points[k].x), 0.01f) << "point " << k;
