@@ -3,34 +3,16 @@
 // next-step prompts and the sub-menus after it. No run may reach the error page.
 #include <gtest/gtest.h>
 
-#include <random>
-#include <string>
-
 #include "tests/recipra/recipra_driver.h"
+#include "tests/support/page_monkey.h"
 
 namespace {
 
 using namespace recipra_testing;
 
 TEST(RecipraMonkey, RandomKeysNeverReachTheErrorPage) {
-    const int pages_of_section[] = {5, 7, 8, 3, 2, 2};
-    std::mt19937 random(20261212);
-    for (int section = 1; section <= 6; ++section) {
-        for (int page = 1; page <= pages_of_section[section - 1]; ++page) {
-            for (int round = 0; round < 3; ++round) {
-                SCOPED_TRACE("section " + std::to_string(section) + " page " + std::to_string(page) + " round " +
-                             std::to_string(round));
-                rt::OffscreenRuntime runtime;
-                rt::DrawLog log;
-                const int status = run_recipra(
-                    runtime, log, choices({std::to_string(section), std::to_string(page)}) + random_keys(random, 400));
-                for (const rt::DrawCall& call : log) {
-                    ASSERT_NE(call.kind, rt::DrawKind::ClearWindow) << "the error page was shown";
-                }
-                EXPECT_EQ(status, 0);
-            }
-        }
-    }
+    expect_random_keys_never_reach_error_page(run_recipra,
+                                              {{"1", 5}, {"2", 7}, {"3", 8}, {"4", 3}, {"5", 2}, {"6", 2}});
 }
 
 }  // namespace
