@@ -112,6 +112,18 @@ void draw_graph(Num kind, Num c, Num term, Num colour, const Text& label, Num dx
     draw_function_graph();
 }
 
+void draw_arrow(Num x1, Num y1, Num x2, Num y2, Num colour, bool head_at_start, bool both_heads) {
+    P2 = x1;
+    IB8 = y1;
+    LT1 = x2;
+    IJ = y2;
+    NO = colour;
+    SIZE1 = 16;
+    R1B1 = head_at_start || both_heads ? -1 : 1;
+    TXM = both_heads ? 2 : 1;
+    draw_dimension_arrow();
+}
+
 void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge, const Text& label) {
     two_colour_dimension_mark(x1, y1, x2, y2, colour, colour, side, dot_step, bulge, label);
 }

@@ -55,6 +55,10 @@ void draw_point(Num x, Num y, Num radius, Num colour, const Text& label = {}, Nu
 // y = c·x + term; in `colour`, with `label` hung from its last dot moved by (dx, dy).
 void draw_graph(Num kind, Num c, Num term, Num colour, const Text& label = {}, Num dx = 0, Num dy = 0);
 
+// An arrow from (x1, y1) to (x2, y2) in `colour` with a head of 16 px: at the second end, at
+// the first end (head_at_start), or at both (both_heads).
+void draw_arrow(Num x1, Num y1, Num x2, Num y2, Num colour, bool head_at_start = false, bool both_heads = false);
+
 // A dotted dimension mark from (x1, y1) to (x2, y2) on the given side, dots and label in one
 // colour, over the whole half-ellipse.
 void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge,
