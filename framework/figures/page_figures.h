@@ -12,6 +12,9 @@ namespace fw {
 void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text,
                 Num height = 50);
 
+// A table cell of two lines, `upper` over `lower`, each centred: border 3, text colour 0.
+void two_line_table_cell(Num x, Num y, Num width, Num height, Num fill, const Text& upper, const Text& lower);
+
 // The same cell on white, framed in `border`, after which the running column position GX3(1)
 // moves on to the next cell.
 void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text, Num border = 0);

@@ -55,19 +55,6 @@ void open_master_page(Num x, Num y, const Text& number) {
     master_heading(x, y, number);
 }
 
-void two_line_cell(Num x, Num y, Num width, Num height, Num fill, const Text& upper, const Text& lower) {
-    DSM1 = x;
-    DSM2 = y;
-    TANI = width;
-    X8 = height;
-    NO = 3;
-    TKAI2 = fill;
-    YMOTO = 0;
-    YY_s = upper;
-    T_s = lower;
-    draw_two_line_table_cell();
-}
-
 void draw_graph_axes(Num left, Num top, Num x_from, Num x_to, Num y_from, Num y_to, Num x_step, Num y_step,
                      Num cell, Num grid, Num numbers) {
     R1B_axes = x_step;

@@ -1,7 +1,7 @@
 #pragma once
 // What funcora's pages are made of: the clearing box and layout start, erase boxes, the heading
-// cells of the answer pages, scripts of text lines, cells with two text lines, and the axes,
-// graphs, points and arrows of the graph pages.
+// cells of the answer pages, scripts of text lines, and the scaled axes, distance grids, lines
+// and marked points of the graph pages.
 #include <initializer_list>
 
 #include "framework/figures/page_figures.h"
@@ -49,9 +49,6 @@ constexpr PageLine line_at(Num x, Num y, Num colour, const char* text) { return 
 constexpr PageLine continued(Num colour, const char* text, Num gap = 0) { return {true, gap, 0, colour, text}; }
 // Draws the lines in order through the page text layout.
 void draw_lines(std::initializer_list<PageLine> lines);
-
-// A table cell of two lines, `upper` over `lower`, each centred: border 3, text colour 0.
-void two_line_cell(Num x, Num y, Num width, Num height, Num fill, const Text& upper, const Text& lower);
 
 // --- Graphs on the axes last drawn ---------------------------------------------------------
 // Axes with their top-left at (left, top), x from x_from to x_to and y from y_from to y_to in
