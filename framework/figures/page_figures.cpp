@@ -20,9 +20,8 @@ void set_drawing_and_label(Num colour, const Text& label, Num dx, Num dy) {
     AINP_label = dy;
 }
 
-}  // namespace
-
-void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text, Num height) {
+// The frame of the next table cell: its top-left, size, border, fill and text colour.
+void set_cell_frame(Num x, Num y, Num width, Num height, Num border, Num fill, Num colour) {
     DSM1 = x;
     DSM2 = y;
     TANI = width;
@@ -30,8 +29,21 @@ void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const
     NO = border;
     TKAI2 = fill;
     YMOTO = colour;
+}
+
+}  // namespace
+
+void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text, Num height) {
+    set_cell_frame(x, y, width, height, border, fill, colour);
     A_s = text;
     draw_table_cell();
+}
+
+void two_line_table_cell(Num x, Num y, Num width, Num height, Num fill, const Text& upper, const Text& lower) {
+    set_cell_frame(x, y, width, height, 3, fill, 0);
+    YY_s = upper;
+    T_s = lower;
+    draw_two_line_table_cell();
 }
 
 void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text, Num border) {
@@ -110,6 +122,18 @@ void draw_graph(Num kind, Num c, Num term, Num colour, const Text& label, Num dx
     YOKO = term;
     set_drawing_and_label(colour, label, dx, dy);
     draw_function_graph();
+}
+
+void draw_arrow(Num x1, Num y1, Num x2, Num y2, Num colour, bool head_at_start, bool both_heads) {
+    P2 = x1;
+    IB8 = y1;
+    LT1 = x2;
+    IJ = y2;
+    NO = colour;
+    SIZE1 = 16;
+    R1B1 = head_at_start || both_heads ? -1 : 1;
+    TXM = both_heads ? 2 : 1;
+    draw_dimension_arrow();
 }
 
 void dimension_mark(Num x1, Num y1, Num x2, Num y2, Num colour, Num side, Num dot_step, Num bulge, const Text& label) {

@@ -12,6 +12,9 @@ namespace fw {
 void table_cell(Num x, Num y, Num width, Num border, Num fill, Num colour, const Text& text,
                 Num height = 50);
 
+// A table cell of two lines, `upper` over `lower`, each centred: border 3, text colour 0.
+void two_line_table_cell(Num x, Num y, Num width, Num height, Num fill, const Text& upper, const Text& lower);
+
 // The same cell on white, framed in `border`, after which the running column position GX3(1)
 // moves on to the next cell.
 void table_cell_at(Num x, Num y, Num width, Num colour, const Text& text, Num border = 0);
@@ -54,6 +57,10 @@ void draw_point(Num x, Num y, Num radius, Num colour, const Text& label = {}, Nu
 // A graph on the axes last drawn by the installed drawer: kind 1 is y = c/x, kind 3
 // y = c·x + term; in `colour`, with `label` hung from its last dot moved by (dx, dy).
 void draw_graph(Num kind, Num c, Num term, Num colour, const Text& label = {}, Num dx = 0, Num dy = 0);
+
+// An arrow from (x1, y1) to (x2, y2) in `colour` with a head of 16 px: at the second end, at
+// the first end (head_at_start), or at both (both_heads).
+void draw_arrow(Num x1, Num y1, Num x2, Num y2, Num colour, bool head_at_start = false, bool both_heads = false);
 
 // A dotted dimension mark from (x1, y1) to (x2, y2) on the given side, dots and label in one
 // colour, over the whole half-ellipse.

@@ -1,7 +1,5 @@
 #include "lessons/funcella/funcella_program.h"
 
-#include <cmath>
-
 #include "framework/text/small_text.h"
 #include "lessons/funcella/sections.h"
 #include "lessons/funcella/small_label_renderer.h"
@@ -19,11 +17,7 @@ void install_own_routines() { fw::install_small_label_renderer(draw_small_text);
 // The menu tests the range on the value of the answer but goes by the number the text starts
 // with, so "2/2" (value 1) opens section 2. A text whose leading number names no entry ("8/2",
 // "4.6", "-4/-1") brings the menu back instead of going nowhere.
-int menu_entry_of_typed_text() {
-    const fw::Num typed = fw::text_value(fw::DS2_s);
-    if (!(typed >= 1 && typed <= 4) || typed != std::floor(typed)) return 0;
-    return static_cast<int>(typed);
-}
+int menu_entry_of_typed_text() { return fw::entry_named_by_typed_text(4); }
 
 const fw::ProgramSetup& program_setup() {
     static const fw::ProgramSetup setup{

@@ -125,11 +125,11 @@ void check_answer_page_6() {
 void check_answer_page_7() {
     open_check_page("7");
     draw_graph_axes(680, 50, -5, 5, -5, 5, 1, 1, 40, 1, 0);
-    labelled_point(4, -1, 5, " A");
-    labelled_point(-3, 0, 5, " B");
-    labelled_point(1, 3, 3, " C");
-    labelled_point(-4, -4, 3, " D");
-    labelled_point(0, -2, 3, " E");
+    draw_point(4, -1, 8, 5, " A");
+    draw_point(-3, 0, 8, 5, " B");
+    draw_point(1, 3, 8, 3, " C");
+    draw_point(-4, -4, 8, 3, " D");
+    draw_point(0, -2, 8, 3, " E");
     draw_lines({
         line_at(121, 90, 5, "C(1,3)"),
         line_at(121, 144, 5, "D(-4,-4)"),
@@ -149,10 +149,10 @@ void check_answer_page_8() {
         line_at(121, 310, 0, "(4) y=-ﾀ8/xﾀ "),
     });
     wait_key();
-    function_graph(3, -4, 3, "(1)");
-    function_graph(3, 0.5f, 3, "(2)");
-    function_graph(1, 8, 3, "(3)");
-    function_graph(1, -8, 3, "(4)", 0, 60);
+    draw_graph(3, -4, 0, 3, "(1)");
+    draw_graph(3, 0.5f, 0, 3, "(2)");
+    draw_graph(1, 8, 0, 3, "(3)");
+    draw_graph(1, -8, 0, 3, "(4)", 0, 60);
 }
 
 // Exercise 9: the weight of paper by its number of sheets.

@@ -41,13 +41,13 @@ void master_answer_page_2() {
     open_master_page(40, 30, "2");
     rt::runtime().set_draw_width(5);
     draw_graph_axes(520, 80, -8, 8, -8, 8, 1, 1, 30, 3, 0);
-    function_graph(3, -1, 3, "①");
+    draw_graph(3, -1, 0, 3, "①");
     mark_point(1, -1, 1);
-    function_graph(1, 16, 3, "②");
+    draw_graph(1, 16, 0, 3, "②");
     mark_point(4, 4, 1);
-    function_graph(3, 5.0f / 3, 3, "③");
+    draw_graph(3, 5.0f / 3, 0, 3, "③");
     mark_point(3, 5, 1);
-    function_graph(3, 0.6f, 3, "④", 0, -60);
+    draw_graph(3, 0.6f, 0, 3, "④", 0, -60);
     mark_point(5, 3, 1);
     wait_key();
     draw_lines({
@@ -124,7 +124,7 @@ void master_answer_page_5() {
         line_at(84, 270, 0, "したがって "),
         continued(3, "y=-2x"),
     });
-    function_graph(3, -2, 3, "(1)");
+    draw_graph(3, -2, 0, 3, "(1)");
     wait_key();
     draw_lines({
         line_at(30, 330, 3, "(2)"),
@@ -135,7 +135,7 @@ void master_answer_page_5() {
         line_at(84, 500, 0, "したがって "),
         continued(3, "y=ﾀ6/xﾀ"),
     });
-    function_graph(1, 6, 7, "(2)");
+    draw_graph(1, 6, 0, 7, "(2)");
 }
 
 }  // namespace funcora

@@ -56,7 +56,7 @@ void side_mark(FigurePoint from, FigurePoint to, Num side, Num bulge, Num dot_st
 void draw_equal_areas_figure() {
     rt::runtime().set_draw_width(5);
     draw_graph_axes(720, 20, -1, 7, -1, 7, 1, 1, 60, 0, -1);
-    function_graph(1, 8, 0, "y=ﾀ8/xﾀ", -120, -180);
+    draw_graph(1, 8, 0, 0, "y=ﾀ8/xﾀ", -120, -180);
     mark_point(2, 4, 1);
     keep_point(kA);
     mark_point(6, 4.0f / 3, 1);
@@ -112,9 +112,9 @@ void master_answer_page_7() {
     wait_key();
     mark_point(4, 1200, kMetresPerStep);
     keep_point(1);
-    guide_arrow(GY5(1), t0014(1), TATE, t0014(1), 3, true);
+    draw_arrow(GY5(1), t0014(1), TATE, t0014(1), 3, true);
     wait_key();
-    guide_arrow(GY5(1), t0014(1), GY5(1), t0001, 3, false);
+    draw_arrow(GY5(1), t0014(1), GY5(1), t0001, 3);
     wait_key();
     draw_lines({
         continued(0, "y=300x にy=1200を代入して"),

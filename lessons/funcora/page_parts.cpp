@@ -55,33 +55,11 @@ void open_master_page(Num x, Num y, const Text& number) {
     master_heading(x, y, number);
 }
 
-void two_line_cell(Num x, Num y, Num width, Num height, Num fill, const Text& upper, const Text& lower) {
-    DSM1 = x;
-    DSM2 = y;
-    TANI = width;
-    X8 = height;
-    NO = 3;
-    TKAI2 = fill;
-    YMOTO = 0;
-    YY_s = upper;
-    T_s = lower;
-    draw_two_line_table_cell();
-}
-
 void draw_graph_axes(Num left, Num top, Num x_from, Num x_to, Num y_from, Num y_to, Num x_step, Num y_step,
                      Num cell, Num grid, Num numbers) {
-    A41 = left;
-    I_axes = top;
-    JJ = x_from;
-    YI2 = x_to;
-    B4 = y_from;
-    X_axes = y_to;
     R1B_axes = x_step;
     RTASKAI2 = y_step;
-    CCC2 = cell;
-    NO = grid;
-    N = numbers;
-    draw_axes();
+    draw_page_axes(left, top, x_from, x_to, y_from, y_to, cell, grid, numbers);
 }
 
 void draw_distance_axes(Num left, Num minutes, Num metres) {
@@ -91,61 +69,22 @@ void draw_distance_axes(Num left, Num minutes, Num metres) {
     draw_axis_numbers();
 }
 
-void function_graph(Num kind, Num constant, Num colour, const Text& label, Num dx, Num dy) {
-    Y_graph = kind;
-    C = constant;
-    YOKO = 0;
-    TKAI2 = colour;
-    ZX1_s = label;
-    JYOU = dx;
-    AINP_label = dy;
-    draw_function_graph();
-}
-
 void line_graph(Num slope, Num y_step, Num colour, Num samples, const Text& label) {
     R1B_axes = 1;
     RTASKAI2 = y_step;
     GGY = samples;
-    function_graph(3, slope, colour, label);
-}
-
-void labelled_point(Num x, Num y, Num colour, const Text& label) {
-    KAKUDAI = x;
-    N2 = y;
-    GX1 = 8;
-    TKAI2 = colour;
-    ZX1_s = label;
-    plot_point();
+    draw_graph(3, slope, 0, colour, label);
 }
 
 void mark_point(Num x, Num y, Num y_step) {
-    KAKUDAI = x;
-    N2 = y;
     R1B_axes = 1;
     RTASKAI2 = y_step;
-    GX1 = 6;
-    TKAI2 = 5;
-    ZX1_s = "";
-    JYOU = 0;
-    AINP_label = 0;
-    plot_point();
+    draw_point(x, y, 6, 5);
 }
 
 void keep_point(Num i) {
     GY5(i) = FY;
     t0014(i) = YG;
-}
-
-void guide_arrow(Num x1, Num y1, Num x2, Num y2, Num colour, bool head_at_start, bool both_heads) {
-    P2 = x1;
-    IB8 = y1;
-    LT1 = x2;
-    IJ = y2;
-    NO = colour;
-    SIZE1 = 16;
-    R1B1 = head_at_start || both_heads ? -1 : 1;
-    TXM = both_heads ? 2 : 1;
-    draw_dimension_arrow();
 }
 
 }  // namespace funcora

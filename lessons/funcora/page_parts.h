@@ -1,15 +1,21 @@
 #pragma once
 // What funcora's pages are made of: the clearing box and layout start, erase boxes, the heading
-// cells of the answer pages, scripts of text lines, cells with two text lines, and the axes,
-// graphs, points and arrows of the graph pages.
+// cells of the answer pages, scripts of text lines, and the scaled axes, distance grids, lines
+// and marked points of the graph pages.
 #include <initializer_list>
 
+#include "framework/figures/page_figures.h"
 #include "framework/globals.h"
 
 namespace funcora {
 
 using fw::Num;
 using fw::Text;
+
+// Graphs, points and arrows are the framework's.
+using fw::draw_arrow;
+using fw::draw_graph;
+using fw::draw_point;
 
 // A page's start: a white box from (0, 0) of width x height, the left margin B1, the first row
 // B2 and the draw width.
@@ -44,9 +50,6 @@ constexpr PageLine continued(Num colour, const char* text, Num gap = 0) { return
 // Draws the lines in order through the page text layout.
 void draw_lines(std::initializer_list<PageLine> lines);
 
-// A table cell of two lines, `upper` over `lower`, each centred: border 3, text colour 0.
-void two_line_cell(Num x, Num y, Num width, Num height, Num fill, const Text& upper, const Text& lower);
-
 // --- Graphs on the axes last drawn ---------------------------------------------------------
 // Axes with their top-left at (left, top), x from x_from to x_to and y from y_from to y_to in
 // units of (x_step, y_step) per grid step, `cell` px a step; `grid` 0 draws no grid lines and
@@ -58,21 +61,12 @@ inline constexpr Num kMetresPerStep = 200;
 // A distance-time grid with its top-left at (left, 125): minutes from -3 to `minutes`, distance
 // from -400 to `metres`, 25 px a step, the numbers written as values every fifth line.
 void draw_distance_axes(Num left, Num minutes, Num metres);
-// A function graph of `kind` (1 y = c/x, 3 y = c·x) in `colour`, its label moved by (dx, dy)
-// from the last dot; the steps and the sample count are those the caller left.
-void function_graph(Num kind, Num constant, Num colour, const Text& label, Num dx = 0, Num dy = 0);
 // The line y = slope·x with y counted in y_step units a grid step, sampled in `samples` steps
 // (0: the drawer's default), over the x interval JJ to YI2 that the caller left.
 void line_graph(Num slope, Num y_step, Num colour, Num samples, const Text& label);
-// A point of radius 8 at (x, y) in units, in `colour`, with `label` 20 px left of and 40 px
-// above its centre.
-void labelled_point(Num x, Num y, Num colour, const Text& label);
 // A point of radius 6 in colour 5 without a label at (x, y), y in y_step units a grid step.
 void mark_point(Num x, Num y, Num y_step);
 // Keeps the position of the point just plotted as figure point i.
 void keep_point(Num i);
-// An arrow from (x1, y1) to (x2, y2) in `colour` with a head of 16 px: at the second end
-// (head_at_start false), at the first end, or at both (both_heads).
-void guide_arrow(Num x1, Num y1, Num x2, Num y2, Num colour, bool head_at_start, bool both_heads = false);
 
 }  // namespace funcora

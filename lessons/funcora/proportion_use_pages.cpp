@@ -32,9 +32,9 @@ void running_point(Num i, Num minutes, Num metres) {
     keep_point(i);
 }
 
-void arrow_down_to_time(Num i, Num colour) { guide_arrow(GY5(i), t0014(i), GY5(i), t0001, colour, false); }
+void arrow_down_to_time(Num i, Num colour) { draw_arrow(GY5(i), t0014(i), GY5(i), t0001, colour); }
 
-void arrow_left_to_distance(Num i, Num colour) { guide_arrow(GY5(i), t0014(i), TATE, t0014(i), colour, false); }
+void arrow_left_to_distance(Num i, Num colour) { draw_arrow(GY5(i), t0014(i), TATE, t0014(i), colour); }
 
 }  // namespace
 
@@ -135,7 +135,7 @@ void running_graph_page() {
     rt::runtime().set_draw_width(8);
     running_point(5, 8, 1600);
     wait_key();
-    guide_arrow(GY5(2), t0014(2), GY5(5), t0014(5), 5, true, true);
+    draw_arrow(GY5(2), t0014(2), GY5(5), t0014(5), 5, true, true);
     rt::runtime().set_draw_width(5);
     wait_key();
     new_row(0, 50, "1600-1200=");

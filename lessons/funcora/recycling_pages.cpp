@@ -29,8 +29,8 @@ void draw_town_row(Num top, const Town& town) {
 
 void draw_town_table_head() {
     table_cell(800, 20, 72, 3, 13, 0, "", 90);
-    two_line_cell(872, 20, 180, 90, 13, "紙パック", "");
-    two_line_cell(1052, 20, 180, 90, 13, "トイレット", "ペーパー");
+    two_line_table_cell(872, 20, 180, 90, 13, "紙パック", "");
+    two_line_table_cell(1052, 20, 180, 90, 13, "トイレット", "ペーパー");
 }
 
 // The three known weights over their roll counts, in white cells `height` high between the
@@ -53,8 +53,8 @@ void draw_recycling_table() {
     GY5(11) = 480;
     for (int k = 12; k <= 15; ++k) GY5(k) = 780 + 150 * (k - 12);
     for (int k = 11; k <= 13; ++k) t0014(k) = top + 90 * (k - 11);
-    two_line_cell(GY5(11), t0014(11), 300, 90, 13, "紙ﾊﾟｯｸの", "重さ(kg)");
-    two_line_cell(GY5(11), t0014(12), 300, 90, 13, "ﾄｲﾚｯﾄﾍﾟｰﾊﾟｰ", "の個数(個)");
+    two_line_table_cell(GY5(11), t0014(11), 300, 90, 13, "紙ﾊﾟｯｸの", "重さ(kg)");
+    two_line_table_cell(GY5(11), t0014(12), 300, 90, 13, "ﾄｲﾚｯﾄﾍﾟｰﾊﾟｰ", "の個数(個)");
     draw_recycling_values(90);
 }
 

@@ -22,26 +22,14 @@ void show_line(Num slope, Num colour, const Text& label, Num label_dx, Num label
     draw_graph(3, slope, 0, colour, label, label_dx, label_dy);
 }
 
-void show_arrow(Num x1, Num y1, Num x2, Num y2, Num colour) {
-    P2 = x1;
-    IB8 = y1;
-    LT1 = x2;
-    IJ = y2;
-    R1B1 = 1;
-    TXM = 1;
-    NO = colour;
-    SIZE1 = 16;
-    draw_dimension_arrow();
-}
-
 StepFigure StepFigure::on_line(Num x1, Num x2) {
     return {TATE + CCC2 * x1, t0001 - CCC2 * (C * x1 + YOKO), TATE + CCC2 * x2,
             t0001 - CCC2 * (C * x2 + YOKO)};
 }
 
-void StepFigure::draw_run(Num colour) const { show_arrow(start_x, start_y, corner_x, start_y, colour); }
+void StepFigure::draw_run(Num colour) const { draw_arrow(start_x, start_y, corner_x, start_y, colour); }
 
-void StepFigure::draw_rise(Num colour) const { show_arrow(corner_x, start_y, corner_x, end_y, colour); }
+void StepFigure::draw_rise(Num colour) const { draw_arrow(corner_x, start_y, corner_x, end_y, colour); }
 
 void StepFigure::label_run(Num colour, const Text& text) const {
     const bool rises = end_y < start_y;

@@ -9,7 +9,8 @@ namespace linora {
 using fw::Num;
 using fw::Text;
 
-// The axes and their points are the framework's.
+// The axes, their points and arrows are the framework's.
+using fw::draw_arrow;
 using fw::draw_page_axes;
 using fw::draw_point;
 using fw::draw_square_axes;
@@ -23,9 +24,6 @@ void value_cell(Num x, Num y, Num width, Num colour, const Text& text);
 // The straight line y = slope·x on the axes last drawn (fw::draw_graph of kind 3), labelled at
 // its last dot inside the frame, shifted by (label_dx, label_dy).
 void show_line(Num slope, Num colour, const Text& label = {}, Num label_dx = 0, Num label_dy = 0);
-
-// An arrow from the tail (x1, y1) to the head (x2, y2), head 16 px long.
-void show_arrow(Num x1, Num y1, Num x2, Num y2, Num colour);
 
 // The step figure of a line y = C·x + YOKO (the constants of the line last drawn): an arrow
 // along x from the line's point at x1 to the corner below or above its point at x2, and an

@@ -69,7 +69,7 @@ void name_axes_and_origin() {
     same_row(5, "O(オー)");
     set_anchor(1, TATE + CCC2, t0001 + 50 + 25);
     put_label(5, GY5(1), t0014(1) - 25, "原点");
-    show_arrow(GY5(1), t0014(1), TATE, t0001, 3);
+    draw_arrow(GY5(1), t0014(1), TATE, t0001, 3);
     wait_key();
 }
 
