@@ -36,11 +36,11 @@ void write_inequality(Num x, const Inequality& row, Num colour = 3) {
     R_s = row.a;
     PP1_s = row.direction_or_b;
     if (row.interval) {
-        D_s = row.a_filled ? "=" : "";
-        AAA_s = row.b_filled ? "=" : "";
+        D_s = Text(row.a_filled ? "=" : "");
+        AAA_s = Text(row.b_filled ? "=" : "");
         draw_interval_on_number_line();
     } else {
-        GX3_s = row.a_filled ? "=" : "";
+        GX3_s = Text(row.a_filled ? "=" : "");
         draw_ray_on_number_line();
     }
 }

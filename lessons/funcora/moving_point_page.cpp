@@ -27,7 +27,7 @@ void draw_square_and_triangle() {
     NO = 0;
     YMOTO = 0;
     SIZE1 = 10;
-    ZX1_s = "A";
+    ZX1_s = Text("A");
     draw_polygon();
     rt::Runtime& runtime = rt::runtime();
     runtime.set_draw_width(5);

@@ -91,8 +91,8 @@ void tank_example_page() {
     same_row(3, "x分後");
     same_row(0, "に");
     T(1) = 3;
-    A1_s(1) = "x";
-    A1_s(2) = "y";
+    A1_s(1) = Text("x");
+    A1_s(2) = Text("y");
     draw_tank_time_marker();
     same_row(3, "ycm");
     same_row(0, "高くなるとすると、");

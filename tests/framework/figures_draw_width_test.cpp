@@ -36,12 +36,12 @@ const Case kCases[] = {
          fw::R1A(1, 1) = 100; fw::R1A(2, 1) = 100;
          fw::R1A(1, 2) = 200; fw::R1A(2, 2) = 100;
          fw::R1A(1, 3) = 150; fw::R1A(2, 3) = 20;
-         fw::XW = 5; fw::NO = 0; fw::ZX1_s = "A"; fw::SIZE1 = 10;
+         fw::XW = 5; fw::NO = 0; fw::ZX1_s = fw::Text("A"); fw::SIZE1 = 10;
          fw::draw_polygon();
      }, {5}},
     {"draw_dotted_arc", [] {
          fw::P2 = 100; fw::IB8 = 200; fw::ZY0 = 300; fw::A21 = 200;
-         fw::Y_arc = 20; fw::LEM = 1; fw::TANI = 10; fw::NO = 3; fw::ZX1_s = "A";
+         fw::Y_arc = 20; fw::LEM = 1; fw::TANI = 10; fw::NO = 3; fw::ZX1_s = fw::Text("A");
          fw::draw_dotted_arc();
      }, {kCallerWidth}},
     {"draw_angle_wedge", [] {

@@ -136,7 +136,7 @@ TEST_F(PolygonTest, TenVerticesFillTheTable) {
         decagon.push_back({400 + 100 * std::cos(angle), 300 - 100 * std::sin(angle)});
     }
     set_vertices(decagon);
-    fw::ZX1_s = "A";
+    fw::ZX1_s = fw::Text("A");
     fw::SIZE1 = 10;
     fw::draw_polygon();
     const auto sides = lines();

@@ -170,7 +170,7 @@ TEST_F(FuncoraGraph, VerticalLineWithoutConstantDrawsNothing) {
     fw::C = 0;
     fw::YOKO = 0;
     fw::BAIX = 5;
-    fw::ZX1_s = "L";
+    fw::ZX1_s = fw::Text("L");
     fw::JYOU = 7;
     funcora::GGY = 50;
     fw::draw_function_graph();

@@ -129,7 +129,9 @@ int quadrant(const QuizPoint& p) {
     return p.y > 0 ? 2 : 3;
 }
 
-std::string coordinates_text(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+std::string coordinates_text(int x, int y) {
+    return std::string(1, '(').append(std::to_string(x) + "," + std::to_string(y) + ")");
+}
 
 // The examples of a run: each ends with a next-step prompt; the point is the answer dot of
 // radius 15 (colour 5 in the which-point drill, colour 3 in the coordinates drill).

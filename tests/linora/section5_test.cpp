@@ -246,7 +246,7 @@ std::string number(int n) { return std::to_string(n); }
 void expect_worked_rows(const Example& e) {
     const std::string xs = number(e.x), ys = number(e.y);
     const std::string factor = e.x < 0 ? "(" + xs + ")" : xs;
-    const std::string a = (e.x < 0 ? "-" : "") + std::string("ﾀ") + ys + "/" + number(std::abs(e.x)) + "ﾀ";
+    const std::string a = std::string(e.x < 0 ? "-" : "").append("ﾀ" + ys + "/" + number(std::abs(e.x)) + "ﾀ");
     std::vector<TextFragment> rows = {
         {2, 0, at(100, 90), "求める式を"},
         {2, 3, same_row(), "y=ax "},

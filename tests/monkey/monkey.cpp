@@ -78,7 +78,7 @@ private:
                                             ".", "-0", "3/-4", "1e9", "99999999999"};
         switch (uniform(0, 3)) {
             case 0: return forms[uniform(0, static_cast<int>(std::size(forms)) - 1)];
-            case 1: return "-" + digits(uniform(1, 3));
+            case 1: return std::string(1, '-').append(digits(uniform(1, 3)));
             case 2: return digits(uniform(1, 3)) + "/" + digits(uniform(0, 3));
             default: return digits(uniform(0, 2)) + "." + digits(uniform(0, 3));
         }
