@@ -68,7 +68,6 @@ void Runtime::draw(DrawCall call) {
 }
 
 void Runtime::note(DrawCall call) {
-    call.pen = state_;
     if (page_) keep_for_repaint(call);
     if (log_) log_->push_back(std::move(call));
     after_drawing();
@@ -136,7 +135,9 @@ void Runtime::dots(const std::vector<Point>& centres, float r, int colour) {
         if (drawable({c.x, c.y})) drawn.push_back(c);
     }
     if (page_) page_->dots(drawn, r, colour, state_);
-    for (const Point& c : drawn) note({.kind = DrawKind::Circle, .x1 = c.x, .y1 = c.y, .x2 = r, .colour = colour});
+    for (const Point& c : drawn) {
+        note({.kind = DrawKind::Circle, .x1 = c.x, .y1 = c.y, .x2 = r, .colour = colour, .pen = state_});
+    }
 }
 
 void Runtime::arc(float x, float y, float r, int colour, float start, float end, float aspect) {

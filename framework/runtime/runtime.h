@@ -117,7 +117,8 @@ private:
     // Paints a call on the page with the pen in force, keeps it for repainting, logs it and
     // services the window.
     void draw(DrawCall call);
-    // Everything draw() does but painting: the repaint record, the log, the window's service.
+    // Everything draw() does but painting, for a call whose pen is set: the repaint record, the
+    // log, the window's service.
     void note(DrawCall call);
     void keep_for_repaint(const DrawCall& call);
 
