@@ -57,10 +57,20 @@ void draw_menu(const ProgramSetup& setup) {
     draw_plain_text();
 }
 
+// Whether a value lies from 1 to `entries`; written as "inside" so that the NaN of a typed 0/0
+// lies nowhere.
+bool in_list(Num value, int entries) { return value >= 1 && value <= static_cast<Num>(entries); }
+
 // The entry that a value names, or 0 when it is not one of the whole numbers 1 to entries.
 int entry_of(Num value, int entries) {
-    if (!(value >= 1 && value <= static_cast<Num>(entries)) || value != std::floor(value)) return 0;
+    if (!in_list(value, entries) || value != std::floor(value)) return 0;
     return static_cast<int>(value);
+}
+
+// The entry of a sub-menu that a value opens: a value from 1 to `entries` opens the entry of its
+// whole part ("2.5" and "5/2" entry 2, "3.99" entry 3, "6/2" entry 3), any other value none (0).
+int submenu_entry_of(Num value, int entries) {
+    return in_list(value, entries) ? static_cast<int>(std::floor(value)) : 0;
 }
 
 // The main menu chooses by the typed text, read as a number, and checks the parsed value
@@ -104,8 +114,7 @@ void main_menu(const ProgramSetup& setup) {
         ask_number();
         erase_prompt_row();
         if (AINP == static_cast<Num>(last)) return;
-        // Written as "not inside" so that the NaN of a typed 0/0 is turned away too.
-        if (!(AINP >= 1 && AINP <= static_cast<Num>(last))) continue;
+        if (!in_list(AINP, last)) continue;
         clear_whole_page();
         const int entry = setup.choose_entry ? setup.choose_entry() : menu_entry_typed(AINP, DS2_s, last - 1);
         if (entry > 0 && entry < last) {
@@ -121,9 +130,9 @@ void section_submenu_loop(const Text& page_list, std::span<const Routine> pages)
         ask_number_bottom();
         A = AINP;
         erase_bottom_row();
-        // A sub-menu chooses by the value: "6/2" opens entry 3; a value that is not a whole
-        // number of the list ("2.5", "1/0") asks again.
-        const int entry = entry_of(A, last);
+        // A sub-menu chooses by the value, unlike the main menu: "6/2" opens entry 3, "2.5"
+        // entry 2; a value outside the list ("0.5", "1/0", 0/0, an empty answer) asks again.
+        const int entry = submenu_entry_of(A, last);
         if (entry == last) return;
         if (entry > 0) pages[static_cast<std::size_t>(entry - 1)]();
     }

@@ -50,7 +50,9 @@ void clear_page();
 void clear_whole_page();
 
 // A section's sub-menu: shows the page list at the bottom, reads a choice, runs that page and
-// asks again over the finished page; returns when the list's last entry is chosen.
+// asks again over the finished page; returns when the list's last entry is chosen. A typed
+// value from 1 to the last entry chooses the entry of its whole part (2.5 and 5/2 entry 2);
+// any other value asks again.
 void section_submenu_loop(const Text& page_list, std::span<const Routine> pages);
 
 // The page for a run-time error: clears the window, shows the error's line and code and waits

@@ -77,7 +77,9 @@ void base_side_net(Num k, const Text& base_label) {
 
 void mark_base_side_of(Num k) { mark_base_side(5 + 25 / (8 - k), V_s(11) + "cm"); }
 
-void erase_net_area() { rt::runtime().filled_box(780, 200, 780 + 1600, 200 + 1800, 15, 15); }
+// Erases the figure: everything right of x 769 and below y 200, the cut side's label of the
+// 1 cm net included, which is centred on x 810 and begins at x 769.5, left of the net's area.
+void erase_net_area() { rt::runtime().filled_box(769, 200, 780 + 1600, 200 + 1800, 15, 15); }
 
 // A question worked on the net: the base side's number left blank, then the answer written
 // after the question and the number put into its place.

@@ -2,80 +2,20 @@
 // axes and their numbers, a number in a table cell clear of the frame, a zero without a slash,
 // a minus clear of the fraction bar and of the digit after it, italic letters on the digits'
 // baseline.
-#include <algorithm>
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "framework/text/formula_text.h"
 #include "tests/framework/figures_fixture.h"
+#include "tests/support/page_ink.h"
 
 namespace {
 
 using figures_test::FiguresTest;
+using testing_support::Bounds;
+using testing_support::Ink;
 using testing_support::utf8;
-
-struct Bounds {
-    int left, top, right, bottom;  // inclusive; right < left when there is no ink
-};
-
-std::ostream& operator<<(std::ostream& out, const Bounds& b) {
-    return out << "x " << b.left << ".." << b.right << ", y " << b.top << ".." << b.bottom;
-}
-
-// The pixels that some drawing calls ink on an empty page.
-class Ink {
-public:
-    explicit Ink(const std::vector<rt::DrawCall>& calls) : inked_(rt::kPageWidth * rt::kPageHeight) {
-        rt::Page page;
-        for (const rt::DrawCall& call : calls) rt::paint(page, call);
-        for (int y = 0; y < rt::kPageHeight; ++y) {
-            const unsigned char* row = page.pixels() + y * page.stride();
-            for (int x = 0; x < rt::kPageWidth; ++x) {
-                const unsigned char* p = row + 4 * x;
-                // Fringes fainter than about a tenth of full ink do not count.
-                inked_[index(x, y)] = std::min({p[0], p[1], p[2]}) < 230;
-            }
-        }
-    }
-
-    bool at(int x, int y) const {
-        return x >= 0 && y >= 0 && x < rt::kPageWidth && y < rt::kPageHeight && inked_[index(x, y)];
-    }
-
-    // Whether some ink of this lies within the distance (in pixels, also diagonally) of ink of
-    // the other: 1 means touching, 2 leaves less than two clear pixels between them.
-    bool within(int distance, const Ink& other) const {
-        for (int y = 0; y < rt::kPageHeight; ++y) {
-            for (int x = 0; x < rt::kPageWidth; ++x) {
-                if (!at(x, y)) continue;
-                for (int dy = -distance; dy <= distance; ++dy) {
-                    for (int dx = -distance; dx <= distance; ++dx) {
-                        if (other.at(x + dx, y + dy)) return true;
-                    }
-                }
-            }
-        }
-        return false;
-    }
-
-    Bounds bounds() const {
-        Bounds b{rt::kPageWidth, rt::kPageHeight, -1, -1};
-        for (int y = 0; y < rt::kPageHeight; ++y) {
-            for (int x = 0; x < rt::kPageWidth; ++x) {
-                if (!at(x, y)) continue;
-                b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x), std::max(b.bottom, y)};
-            }
-        }
-        return b;
-    }
-
-private:
-    static std::size_t index(int x, int y) { return static_cast<std::size_t>(y) * rt::kPageWidth + x; }
-
-    std::vector<bool> inked_;
-};
 
 class InkClearance : public FiguresTest {
 protected:

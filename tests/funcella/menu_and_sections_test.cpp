@@ -6,6 +6,7 @@
 #include "framework/text/plain_text.h"
 #include "tests/funcella/funcella_driver.h"
 #include "tests/support/offscreen_fixture.h"
+#include "tests/support/submenu_choices.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST(FuncellaMenu, TypedAnswersOpenRedrawOrEnd) {
         {"3.0", 3, Redraw},   {"4", 0, Redraw},    {"0", 0, Redraw},    {"6", 0, Redraw},
         {"", 0, Redraw},      {"-1", 0, Redraw},   {"8/2", 0, Redraw},  {"4.6", 0, Redraw},
         {"-4/-1", 0, Redraw}, {"1.6", 0, Redraw},  {"0/0", 0, Redraw},  {"1/0", 0, Redraw},
-        {"5", 0, End},        {"10/2", 0, End},
+        {"2.5", 0, Redraw},   {"5", 0, End},       {"10/2", 0, End},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("typed \"" + c.typed + "\"");
@@ -125,16 +126,16 @@ TEST(FuncellaSections, AimScreenThenSubmenu) {
     }
 }
 
-// A choice outside the sub-menu (one past its end, 0, negative, empty, 2.5) asks again
-// without clearing; its last entry brings the menu back, and the section's aim shows again
-// when it is entered anew.
+// A choice outside the sub-menu (one past its end, 0, negative, empty, half past its end) asks
+// again without clearing; its last entry brings the menu back, and the section's aim shows
+// again when it is entered anew.
 TEST(FuncellaSections, SubmenuAsksAgainAndLastEntryReturns) {
     const int last_entry[] = {5, 5, 4};
     for (int s = 1; s <= 3; ++s) {
         SCOPED_TRACE("section " + std::to_string(s));
         const std::string last = std::to_string(last_entry[s - 1]);
         ProgramRun run(choose(std::to_string(s)) + choose(std::to_string(last_entry[s - 1] + 1)) + choose("0") +
-                       choose("-2") + choose("") + choose("2.5") + choose(last) + choose(std::to_string(s)));
+                       choose("-2") + choose("") + choose(last + ".5") + choose(last) + choose(std::to_string(s)));
         const DrawLog prompt = submenu_line(*kSubmenus[s - 1]);
         EXPECT_EQ(occurrences(run.log, prompt), 7);
         const std::size_t first = find_run(run.log, prompt);
@@ -145,6 +146,23 @@ TEST(FuncellaSections, SubmenuAsksAgainAndLastEntryReturns) {
         EXPECT_EQ(clears, 1) << "only the menu's own clear";
         EXPECT_EQ(occurrences(run.log, render_text(fw::draw_text, 3, 44, 240, "<めあて>").calls), 2);
     }
+}
+
+// A typed value from 1 up to a sub-menu's last entry opens the entry of its whole part; any
+// other value asks again.
+TEST(FuncellaSections, SubmenuOpensTheWholePartOfATypedValue) {
+    expect_submenu_choices(run_funcella, {
+                                             {"1", "1.5", 1},
+                                             {"1", "5/2", 2},
+                                             {"1", "4.5", 4},
+                                             {"1", "5.5", 0},
+                                             {"1", "0/0", 0},
+                                             {"1", "1/0", 0},
+                                             {"1", "", 0},
+                                             {"3", "2.5", 2},
+                                             {"3", "3.99", 3},
+                                             {"3", "4.5", 0},
+                                         });
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // Section 1 of funcella from start-up: the cut-square page's turns per answer and its list,
-// the base-side page's worked questions and marks, the function-definition page's table, and
-// the answers of question 1.
+// the base-side page's worked questions, marks and erased figures, the function-definition
+// page's table, and the answers of question 1.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "framework/text/formula_text.h"
 #include "tests/funcella/funcella_driver.h"
 #include "tests/support/offscreen_fixture.h"
+#include "tests/support/page_ink.h"
 
 namespace {
 
@@ -170,6 +173,45 @@ TEST(Section1BaseSide, NetsForOneToSeven) {
         const std::size_t base_label = find_label(visit, 3, 960 - text_width(base) / 2, base_top, base, step_start);
         ASSERT_NE(base_label, std::string::npos);
         EXPECT_EQ(visit.step_of(base_label), k + 5);
+    }
+}
+
+// Erasing the figure takes the whole cut label of the net before it, also the label of cut
+// side 1, which starts 30 px left of the net's corner: once the next net is drawn on the painted
+// page, the label's former area holds no ink but what the step has drawn since the erase.
+TEST(Section1BaseSide, ErasingTheFigureLeavesNothingOfTheCutLabel) {
+    const struct {
+        int side;          // the cut side of the erased net
+        std::size_t keys;  // the keys that bring the next net
+    } cases[] = {{2, 2}, {1, 6}, {2, 7}, {3, 8}, {4, 9}, {5, 10}, {6, 11}};
+    for (const auto& c : cases) {
+        const std::string text = std::to_string(c.side) + "cm";
+        SCOPED_TRACE("the label " + text + ", " + std::to_string(c.keys) + " keys into the page");
+        ProgramRun run(choose("1") + choose("2") + repeat(kAnyKey, static_cast<int>(c.keys)), true);
+        std::vector<std::size_t> pauses;
+        for (std::size_t k = 0; k < run.log.size(); ++k) {
+            if (is_key_pause_box(run.log[k])) pauses.push_back(k);
+        }
+        ASSERT_EQ(pauses.size(), c.keys + 1);
+        const DrawLog step(run.log.begin() + static_cast<long>(pauses[c.keys - 1]) + 1, run.log.end());
+        ASSERT_TRUE(std::any_of(step.begin(), step.end(), [](const DrawCall& call) {
+            return call.kind == DrawKind::FilledBox && call.y1 == 200 && call.fill == 15;
+        })) << "the step erases the figure\n" << dump(step);
+        const Bounds label =
+            Ink(render_text(fw::draw_text, 3, 800 + 10 * c.side - text_width(text) / 2, 196, text).calls).bounds();
+        const Ink page(*run.runtime.page());
+        const Ink drawn_since(step);
+        int left_over = 0;
+        Bounds where{label.right, label.bottom, label.left, label.top};
+        for (int y = label.top; y <= label.bottom; ++y) {
+            for (int x = label.left; x <= label.right; ++x) {
+                if (!page.at(x, y) || drawn_since.at(x, y)) continue;
+                ++left_over;
+                where = {std::min(where.left, x), std::min(where.top, y), std::max(where.right, x),
+                         std::max(where.bottom, y)};
+            }
+        }
+        EXPECT_EQ(left_over, 0) << "pixels of the erased label (" << label << ") left at " << where;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "framework/text/plain_text.h"
 #include "tests/funcora/funcora_driver.h"
 #include "tests/support/offscreen_fixture.h"
+#include "tests/support/submenu_choices.h"
 
 namespace {
 
@@ -123,6 +124,23 @@ TEST(FuncoraSections, MenuAgainAsAtStartUp) {
 TEST(FuncoraSections, FractionChoosesByItsValue) {
     FuncoraRun run(choose("1") + Keys{"6", "/", "2", rt::kEnterKey});
     EXPECT_NE(find_run(run.log, render_text(fw::draw_text, 7, 30, 20, "問1 ").calls), std::string::npos) << dump(run.log);
+}
+
+// A typed value from 1 up to a sub-menu's last entry opens the entry of its whole part; any
+// other value asks again.
+TEST(FuncoraSections, SubmenuOpensTheWholePartOfATypedValue) {
+    expect_submenu_choices(run_funcora, {
+                                            {"1", "2.5", 2},
+                                            {"1", "5/2", 2},
+                                            {"1", "3.99", 3},
+                                            {"1", "5.5", 0},
+                                            {"1", "0/0", 0},
+                                            {"1", "1/0", 0},
+                                            {"1", "", 0},
+                                            {"3", "1.5", 1},
+                                            {"3", "2.5", 0},
+                                            {"5", "8.5", 8},
+                                        });
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tests/linora/linora_driver.h"
 #include "tests/support/page_visits.h"
 #include "tests/support/offscreen_fixture.h"
+#include "tests/support/submenu_choices.h"
 
 namespace {
 
@@ -99,18 +100,19 @@ TEST(LinoraMenu, StartUpState) {
 }
 
 // The end test and the range test read the typed value: 7 and 14/2 end the program at once;
-// 0, 8, a negative number, an empty entry, 16/2 and 0/0 draw the whole menu again.
+// 0, 8, a negative number, an empty entry, 16/2 and 0/0 draw the whole menu again, and so does
+// 2.5, whose value passes the range test but names no entry.
 TEST(LinoraMenu, EndAndRangeTests) {
     for (const char* end : {"7", "14/2", "7.0"}) {
         ProgramRun run(choose(end) + choose("1"));
         EXPECT_EQ(run.status, 0) << end;
         EXPECT_EQ(run.runtime.keys_left(), 2u) << end << ": nothing read after it";
     }
-    ProgramRun run(choices({"0", "8", "-3", "", "16/2", "0/0", "7"}));
+    ProgramRun run(choices({"0", "8", "-3", "", "16/2", "0/0", "2.5", "7"}));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.runtime.keys_left(), 0u);
-    EXPECT_EQ(occurrences(run.log, main_menu_prompt()), 7);
-    EXPECT_EQ(occurrences(run.log, render_text(fw::draw_text, 15, 264, 30, "＜linora　メニュー＞").calls), 7);
+    EXPECT_EQ(occurrences(run.log, main_menu_prompt()), 8);
+    EXPECT_EQ(occurrences(run.log, render_text(fw::draw_text, 15, 264, 30, "＜linora　メニュー＞").calls), 8);
 }
 
 struct Section {
@@ -186,6 +188,23 @@ TEST(LinoraSections, SubmenuRangeAndReturn) {
         for (std::size_t k = first; k < run.log.size(); ++k) clears += is_window_clear(run.log[k]);
         EXPECT_EQ(clears, 1u) << "only the main menu clears again";
     }
+}
+
+// A typed value from 1 up to a sub-menu's last entry opens the entry of its whole part; any
+// other value asks again.
+TEST(LinoraSections, SubmenuOpensTheWholePartOfATypedValue) {
+    expect_submenu_choices(run_linora, {
+                                           {"1", "2.5", 2},
+                                           {"1", "5/2", 2},
+                                           {"1", "5.5", 5},
+                                           {"1", "6.5", 0},
+                                           {"1", "0/0", 0},
+                                           {"4", "3.99", 3},
+                                           {"4", "8.5", 8},
+                                           {"4", "9.5", 0},
+                                           {"4", "1/0", 0},
+                                           {"4", "", 0},
+                                       });
 }
 
 // A sub-menu chooses by the typed value: 4/2 opens page 2 of either section.

@@ -11,6 +11,7 @@
 #include "tests/recipra/recipra_driver.h"
 #include "tests/support/offscreen_fixture.h"
 #include "tests/support/page_visits.h"
+#include "tests/support/submenu_choices.h"
 
 namespace {
 
@@ -122,6 +123,35 @@ TEST(RecipraSections, SubmenuRefusesOutOfRangeAndLastEntryReturns) {
         std::size_t clears = 0;
         for (std::size_t k = first_prompt; k < run.log.size(); ++k) clears += is_window_clear(run.log[k]);
         EXPECT_EQ(clears, 1u) << "only the main menu clears the page again";
+    }
+}
+
+// A typed value from 1 up to a sub-menu's last entry opens the entry of its whole part; any
+// other value asks again.
+TEST(RecipraSections, SubmenuOpensTheWholePartOfATypedValue) {
+    expect_submenu_choices(run_recipra, {
+                                            {"3", "2.5", 2},
+                                            {"3", "8.5", 8},
+                                            {"3", "9.5", 0},
+                                            {"4", "1.5", 1},
+                                            {"4", "5/2", 2},
+                                            {"4", "3.99", 3},
+                                            {"4", "4.5", 0},
+                                            {"4", "0.5", 0},
+                                            {"4", "0/0", 0},
+                                            {"4", "1/0", 0},
+                                            {"4", "", 0},
+                                        });
+}
+
+// The main menu opens only the entries typed as whole numbers: a value inside its range that
+// names no entry draws the menu again.
+TEST(RecipraMenu, ValueThatNamesNoEntryDrawsTheMenuAgain) {
+    for (const char* typed : {"2.5", "5/2"}) {
+        SCOPED_TRACE(typed);
+        ProgramRun run(choose(typed));
+        EXPECT_EQ(occurrences(run.log, main_menu_prompt()), 2);
+        for (const Section& section : sections()) EXPECT_EQ(occurrences(run.log, submenu_line(section.submenu)), 0);
     }
 }
 

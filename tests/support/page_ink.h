@@ -1,0 +1,38 @@
+#pragma once
+// Where ink lands on a page: the pixels of a painted page, or of some drawing calls painted
+// alone on an empty one, that are darker than a faint fringe.
+#include <ostream>
+#include <vector>
+
+#include "framework/runtime/draw_log.h"
+#include "framework/runtime/page.h"
+
+namespace testing_support {
+
+struct Bounds {
+    int left, top, right, bottom;  // inclusive; right < left when there is no ink
+};
+
+std::ostream& operator<<(std::ostream& out, const Bounds& b);
+
+class Ink {
+public:
+    // The ink of some drawing calls painted on an empty page.
+    explicit Ink(const std::vector<rt::DrawCall>& calls);
+    // The ink of a painted page (at its logical size).
+    explicit Ink(rt::Page& page);
+
+    bool at(int x, int y) const;
+    // Whether some ink of this lies within the distance (in pixels, also diagonally) of ink of
+    // the other: 1 means touching, 2 leaves less than two clear pixels between them.
+    bool within(int distance, const Ink& other) const;
+    Bounds bounds() const;
+
+private:
+    void read(rt::Page& page);
+    static std::size_t index(int x, int y);
+
+    std::vector<bool> inked_;
+};
+
+}  // namespace testing_support
