@@ -1,6 +1,5 @@
 // Points and function graphs on the frame that the axes or the grid left.
 #include <cmath>
-#include <vector>
 
 #include "framework/figures/figure_globals.h"
 #include "framework/figures/figure_text.h"
@@ -107,21 +106,18 @@ void plot_curve_in_steps(Num steps) {
     Num y = graph_value(x);
     // The step is taken from JJ, not from the moved first x, and x is advanced by adding it.
     const Num step = (YI2 - JJ) / TANI;
-    std::vector<rt::Point> dots;
     counted_loop(A1, 0, TANI, [&] {
         FY = pixel_x(x);
         YG = pixel_y(y);
         if (XI0 <= YG && YG <= XI1) {
             DSM1 = FY;
             DSM2 = YG;
-            dots.push_back({FY, YG});
+            draw_dot(FY, YG, 1);
         }
         x += step;
         if (avoids_zero() && x == 0) x += step;
         y = graph_value(x);
     });
-    // All dots in one go: one fill for the whole curve.
-    rt::runtime().dots(dots, 1, whole_number(TKAI2));
 }
 
 void draw_vertical_line_graph() {

@@ -15,6 +15,7 @@ const char* kind_name(DrawKind kind) {
         case DrawKind::Box: return "box";
         case DrawKind::FilledBox: return "filled-box";
         case DrawKind::Circle: return "circle";
+        case DrawKind::Circles: return "circles";
         case DrawKind::Arc: return "arc";
         case DrawKind::Sector: return "sector";
         case DrawKind::Polyline: return "polyline";
@@ -37,7 +38,9 @@ std::string describe(const DrawCall& call) {
                 << (call.pen.bold ? " bold" : "") << (call.pen.italic ? " italic" : "");
             break;
         case DrawKind::Polyline:
+        case DrawKind::Circles:
             for (const Point& p : call.points) out << " (" << p.x << "," << p.y << ")";
+            if (call.kind == DrawKind::Circles) out << " radius " << call.x2 << (call.filled ? " filled" : "");
             out << " colour " << call.colour << " width " << call.pen.width;
             break;
         case DrawKind::Pause:

@@ -8,12 +8,15 @@
 
 namespace rt {
 
-enum class DrawKind { Text, Line, Box, FilledBox, Circle, Arc, Sector, Polyline, ClearWindow, Pause };
+// Circles is one entry of the repaint record for round circles painted together (their
+// centres in points); the log keeps them as one Circle each.
+enum class DrawKind { Text, Line, Box, FilledBox, Circle, Circles, Arc, Sector, Polyline, ClearWindow, Pause };
 
 struct DrawCall {
     DrawKind kind;
     // Text: x, y of the top-left; lines and boxes: the two corners; circles and arcs: centre,
-    // radius in x2; arcs: start and end angle in a, b; pause: the count of units in x1.
+    // radius in x2; arcs: start and end angle in a, b; pause: the count of units in x1;
+    // Circles: the centres in points, the radius in x2.
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     float a = 0, b = 0;
     float aspect = 1;

@@ -177,9 +177,13 @@ void Page::show_glyphs(double x, double baseline, const std::string& utf8,
 double Page::erasing_fringe(int colour) const { return colour == kWhite ? 2 / scale_ : 0; }
 
 void Page::stroke(int colour, const PenState& pen) {
-    double x1, y1, x2, y2;
     cairo_set_line_width(cairo_, std::max(1.0f, pen.width) + erasing_fringe(colour));
     cairo_set_line_cap(cairo_, pen.flat_ends ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
+    paint_stroke(colour);
+}
+
+void Page::paint_stroke(int colour) {
+    double x1, y1, x2, y2;
     cairo_stroke_extents(cairo_, &x1, &y1, &x2, &y2);
     set_source(cairo_, colour);
     cairo_stroke(cairo_);
@@ -213,8 +217,8 @@ void Page::filled_box(float x1, float y1, float x2, float y2, int outline, int f
 
 void Page::ellipse(float x, float y, float rx, float ry, int colour, int fill,
                    const PenState& pen) {
-    if (rx == ry && rx <= std::max(1.0f, pen.width) / 2 && (fill < 0 || fill == colour)) {
-        dots({{x, y}}, rx, colour, pen);
+    if (rx == ry && (fill < 0 || fill == colour)) {
+        circles({{x, y}}, rx, colour, fill >= 0, pen);
         return;
     }
     cairo_save(cairo_);
@@ -229,44 +233,71 @@ void Page::ellipse(float x, float y, float rx, float ry, int colour, int fill,
     stroke(colour, pen);
 }
 
-void Page::dots(const std::vector<Point>& centres, float r, int colour, const PenState& pen) {
+namespace {
+
+// Centres closer than this, in page pixels, are painted as one stroke through them.
+constexpr double kJoinedDistance = 1;
+// Along such a chain the stroke goes from centre to centre in steps of at least this many page
+// pixels: a chord that short strays from the centres it passes over by less than a tenth of a
+// pixel on every curve the lessons draw (radius of curvature 5 px or more).
+constexpr double kChordLength = 2;
+
+double distance(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+}  // namespace
+
+// Circles of radius r drawn with a pen of width w each ink a ring from r - w/2 to r + w/2 out
+// from their centre, or a whole disc when filled or when the pen covers the centre. Where
+// centres follow one another closer than a pixel, their union is the disc of radius r + w/2
+// swept along the centres, as a round-capped stroke through them paints it. For rings this
+// holds once the chain is longer than a hole's diameter: no point then lies in every hole, and
+// as the centres pass it in steps narrower than a ring's band, its distance from them falls
+// within the band of one. Such chains go into one
+// stroke; circles that stand apart, or short chains whose holes still show, are stroked as
+// rings, all in one path. So a curve of 5000 dots or a plot of 800 points costs one stroke.
+void Page::circles(const std::vector<Point>& centres, float r, int colour, bool filled,
+                   const PenState& pen) {
     if (centres.empty()) return;
-    const float half_width = std::max(1.0f, pen.width) / 2;
-    if (r > half_width) {
-        // Rings: the pen leaves their centres blank.
-        for (const Point& c : centres) {
+    const double pen_width = std::max(1.0f, pen.width);
+    const double hole = filled ? 0 : r - pen_width / 2;
+    std::vector<Point> rings;
+    for (std::size_t first = 0, next = 0; first < centres.size(); first = next) {
+        double extent = 0;
+        for (next = first + 1; next < centres.size() && distance(centres[next - 1], centres[next]) <= kJoinedDistance; ++next) {
+            extent = std::max(extent, distance(centres[first], centres[next]));
+        }
+        if (hole > 0 && extent <= 2 * hole) {
+            rings.insert(rings.end(), centres.begin() + static_cast<long>(first), centres.begin() + static_cast<long>(next));
+        } else {
+            add_chain(centres, first, next);
+        }
+    }
+    if (cairo_has_current_point(cairo_)) {
+        cairo_set_line_width(cairo_, 2 * r + pen_width + erasing_fringe(colour));
+        cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_ROUND);
+        paint_stroke(colour);
+    }
+    if (!rings.empty()) {
+        for (const Point& c : rings) {
             cairo_new_sub_path(cairo_);
             cairo_arc(cairo_, c.x, c.y, r, 0, 2 * M_PI);
-            stroke(colour, pen);
         }
-        return;
+        stroke(colour, pen);
     }
-    // A round outline whose pen covers its centre inks a whole disc. The discs go into one
-    // stroke with round caps as wide as a disc: neighbours closer than a pixel are joined by a
-    // segment (the capsule between two such discs is their union to within a twentieth of a
-    // pixel), a dot further away starts a segment of its own of length 0, which the round caps
-    // draw as the disc, and a dot within a quarter pixel of the last one joined adds nothing
-    // visible and is passed over (the last dot is always drawn). So the 5000 dots of a curve
-    // cost one stroke instead of 5000 fills.
-    const double disc_radius = r + half_width + erasing_fringe(colour) / 2;
-    Point last = centres.front();
-    cairo_move_to(cairo_, last.x, last.y);
-    cairo_line_to(cairo_, last.x, last.y);
-    for (const Point& c : centres) {
-        const double gap = std::hypot(c.x - last.x, c.y - last.y);
-        if (gap < 0.25 && &c != &centres.back()) continue;
-        if (gap > 1) cairo_move_to(cairo_, c.x, c.y);
-        cairo_line_to(cairo_, c.x, c.y);
-        last = c;
+}
+
+// A chain of centres [first, last) as a path through them in chords of kChordLength or
+// more, always ending at the chain's last centre; a single centre is a stroke of length 0,
+// which the round caps draw as a disc.
+void Page::add_chain(const std::vector<Point>& centres, std::size_t first, std::size_t last) {
+    Point kept = centres[first];
+    cairo_move_to(cairo_, kept.x, kept.y);
+    cairo_line_to(cairo_, kept.x, kept.y);
+    for (std::size_t k = first + 1; k < last; ++k) {
+        if (distance(kept, centres[k]) < kChordLength && k + 1 < last) continue;
+        kept = centres[k];
+        cairo_line_to(cairo_, kept.x, kept.y);
     }
-    double x1, y1, x2, y2;
-    cairo_set_line_width(cairo_, 2 * disc_radius);
-    cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_extents(cairo_, &x1, &y1, &x2, &y2);
-    set_source(cairo_, colour);
-    cairo_stroke(cairo_);
-    mark_dirty(x1, y1, x2, y2);
 }
 
 void Page::arc(float x, float y, float rx, float ry, float start, float end, bool sector,

@@ -20,6 +20,7 @@ inline constexpr int kClearColour = 0;
 struct Point {
     float x;
     float y;
+    bool operator==(const Point&) const = default;
 };
 
 struct Rgb {
@@ -45,6 +46,7 @@ struct PenState {
     // Lines end flat at their end points instead of round beyond them, as the rules of
     // typeset text do (minus and plus bars, fraction bars), so they keep off their neighbours.
     bool flat_ends = false;
+    bool operator==(const PenState&) const = default;
 };
 
 // The longest side a page image may have, in device pixels: a larger window shows the page
@@ -91,8 +93,9 @@ public:
                     const PenState& pen);
     // fill: the interior's colour, or -1 for an outline only.
     void ellipse(float x, float y, float rx, float ry, int colour, int fill, const PenState& pen);
-    // Circles of radius r around each centre, outlined in one colour, as one path.
-    void dots(const std::vector<Point>& centres, float r, int colour, const PenState& pen);
+    // Circles of radius r around each centre in one colour (filled with it when filled), painted
+    // at once; the same, to within anti-aliasing, as painting them one by one.
+    void circles(const std::vector<Point>& centres, float r, int colour, bool filled, const PenState& pen);
     void arc(float x, float y, float rx, float ry, float start, float end, bool sector,
              int colour, const PenState& pen);
     void polyline(const std::vector<Point>& points, int colour, PolyForm form, int fill,
@@ -113,7 +116,10 @@ private:
     cairo_surface_t* allocate_image(double scale);
     void prepare_context();
     double erasing_fringe(int colour) const;
+    // Strokes the path with the pen's width and ends, or with the width and ends set.
     void stroke(int colour, const PenState& pen);
+    void paint_stroke(int colour);
+    void add_chain(const std::vector<Point>& centres, std::size_t first, std::size_t last);
     void mark_dirty(double x1, double y1, double x2, double y2);
 
     double scale_;

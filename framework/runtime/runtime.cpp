@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/core/errors.h"
 #include "framework/core/numbers.h"
@@ -19,6 +20,8 @@ constexpr float kFarAway = 1.0e6f;
 
 // Calls kept for drawing the page again at another size; about 200 bytes each.
 constexpr std::size_t kRepaintRecordLimit = 200000;
+// How many of the last kept calls a new call of the same shape replaces.
+constexpr std::size_t kRecentCalls = 16;
 
 bool drawable(std::initializer_list<float> values) {
     for (const float v : values) {
@@ -33,6 +36,19 @@ bool covers_page(const DrawCall& call) {
     return call.kind == DrawKind::FilledBox && std::min(call.x1, call.x2) <= 0 &&
            std::min(call.y1, call.y2) <= 0 && std::max(call.x1, call.x2) >= kPageWidth &&
            std::max(call.y1, call.y2) >= kPageHeight;
+}
+
+// Whether two calls paint the same pixels, whatever their colours.
+bool same_shape(const DrawCall& a, const DrawCall& b) {
+    return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.a == b.a &&
+           a.b == b.b && a.aspect == b.aspect && a.h == b.h && a.v == b.v && a.filled == b.filled &&
+           a.form == b.form && a.text == b.text && a.pen == b.pen && a.points == b.points;
+}
+
+// Whether a round circle of one colour can be painted together with the circles gathered.
+bool joins_circles(const DrawCall& circles, const DrawCall& circle) {
+    return circles.points.empty() || (circles.x2 == circle.x2 && circles.colour == circle.colour &&
+                                      circles.filled == circle.filled && circles.pen.width == circle.pen.width);
 }
 
 void service_current() { current->keep_serviced(); }
@@ -63,24 +79,61 @@ void Runtime::set_draw_width(float width) {
 
 void Runtime::draw(DrawCall call) {
     call.pen = state_;
-    if (page_) paint(*page_, call);
+    paint_pending_circles();
+    if (page_) {
+        paint(*page_, call);
+        keep_for_repaint(call);
+    }
     note(std::move(call));
 }
 
 void Runtime::note(DrawCall call) {
-    if (page_) keep_for_repaint(call);
     if (log_) log_->push_back(std::move(call));
     after_drawing();
 }
 
-// The record starts again at every call that covers the whole page; a record that grows past
-// its bound is given up until then, and the page is rescaled as pixels meanwhile.
+// A round circle in one colour waits to be painted with the next ones of its kind; anything
+// else paints the circles gathered first.
+void Runtime::gather_circle(const DrawCall& circle) {
+    if (!joins_circles(pending_circles_, circle)) paint_pending_circles();
+    if (pending_circles_.points.empty()) {
+        pending_circles_.x2 = circle.x2;
+        pending_circles_.colour = circle.colour;
+        pending_circles_.fill = circle.fill;
+        pending_circles_.filled = circle.filled;
+        pending_circles_.pen = circle.pen;
+    }
+    pending_circles_.points.push_back({circle.x1, circle.y1});
+}
+
+void Runtime::paint_pending_circles() {
+    if (pending_circles_.points.empty()) return;
+    DrawCall circles = std::exchange(pending_circles_, DrawCall{.kind = DrawKind::Circles});
+    if (circles.points.size() == 1) {
+        circles.kind = DrawKind::Circle;
+        circles.x1 = circles.points.front().x;
+        circles.y1 = circles.points.front().y;
+        circles.points.clear();
+    }
+    paint(*page_, circles);
+    keep_for_repaint(circles);
+}
+
+// The record holds what the page shows: it starts again at every call that covers the whole
+// page, giving its memory back, and a call of the same shape as one of the last calls kept
+// (the answer cursor blinking in place, a mark drawn again in another colour) paints over all
+// of its pixels and takes its place, so that a program standing idle keeps its record as it
+// is. A record that grows past its bound is given up until the next page-wide call, and the
+// page is rescaled as pixels meanwhile.
 void Runtime::keep_for_repaint(const DrawCall& call) {
     if (covers_page(call)) {
-        page_record_.clear();
+        page_record_ = DrawLog{};
         record_complete_ = true;
     }
     if (!record_complete_) return;
+    const auto recent = page_record_.end() - static_cast<long>(std::min(page_record_.size(), kRecentCalls));
+    const auto same = std::find_if(recent, page_record_.end(), [&](const DrawCall& kept) { return same_shape(kept, call); });
+    if (same != page_record_.end()) page_record_.erase(same);
     if (page_record_.size() >= kRepaintRecordLimit) {
         page_record_ = DrawLog{};
         record_complete_ = false;
@@ -90,6 +143,7 @@ void Runtime::keep_for_repaint(const DrawCall& call) {
 }
 
 void Runtime::rescale_page(double scale) {
+    paint_pending_circles();
     if (!page_ || scale == page_->scale()) return;
     if (!record_complete_) {
         page_->rescale(scale);
@@ -123,21 +177,11 @@ void Runtime::filled_box(float x1, float y1, float x2, float y2, int outline, in
 void Runtime::circle(float x, float y, float r, int colour, float aspect, bool filled, int fill) {
     if (!drawable({x, y, r, aspect}) || r < 0 || aspect <= 0) return keep_serviced();
     const int interior = !filled ? -1 : fill >= 0 ? fill : colour;
-    draw({.kind = DrawKind::Circle, .x1 = x, .y1 = y, .x2 = r, .aspect = aspect,
-          .colour = colour, .fill = interior, .filled = filled});
-}
-
-void Runtime::dots(const std::vector<Point>& centres, float r, int colour) {
-    if (!drawable({r}) || r < 0) return keep_serviced();
-    std::vector<Point> drawn;
-    drawn.reserve(centres.size());
-    for (const Point& c : centres) {
-        if (drawable({c.x, c.y})) drawn.push_back(c);
-    }
-    if (page_) page_->dots(drawn, r, colour, state_);
-    for (const Point& c : drawn) {
-        note({.kind = DrawKind::Circle, .x1 = c.x, .y1 = c.y, .x2 = r, .colour = colour, .pen = state_});
-    }
+    DrawCall call{.kind = DrawKind::Circle, .x1 = x, .y1 = y, .x2 = r, .aspect = aspect,
+                  .colour = colour, .fill = interior, .filled = filled, .pen = state_};
+    if (aspect != 1 || (filled && interior != colour)) return draw(std::move(call));
+    if (page_) gather_circle(call);
+    note(std::move(call));
 }
 
 void Runtime::arc(float x, float y, float r, int colour, float start, float end, float aspect) {
@@ -178,6 +222,7 @@ void paint(Page& page, const DrawCall& call) {
             page.filled_box(call.x1, call.y1, call.x2, call.y2, call.colour, call.fill, pen);
             break;
         case DrawKind::Circle: page.ellipse(call.x1, call.y1, rx, ry, call.colour, call.fill, pen); break;
+        case DrawKind::Circles: page.circles(call.points, call.x2, call.colour, call.filled, pen); break;
         case DrawKind::Arc:
         case DrawKind::Sector:
             page.arc(call.x1, call.y1, rx, ry, call.a, call.b, call.kind == DrawKind::Sector,

@@ -63,10 +63,10 @@ public:
     void filled_box(float x1, float y1, float x2, float y2, int outline, int fill);
     // aspect > 1 shrinks the x radius to r / aspect, aspect < 1 the y radius to r * aspect.
     // A filled circle's interior takes fill when it is given (0 to 15), else the outline colour.
+    // Round circles of one colour drawn one after another with the same radius and pen (the
+    // dots of a curve, a plot of points) are painted together when the next other call comes
+    // or the page is shown, as one entry of the repaint record.
     void circle(float x, float y, float r, int colour, float aspect, bool filled, int fill = -1);
-    // Round outlines of radius r around each centre, as circle() draws them one by one, painted
-    // at once (a curve of thousands of samples costs one fill); logged one circle per centre.
-    void dots(const std::vector<Point>& centres, float r, int colour);
     // Angles in radians, counter-clockwise from the positive x axis as seen on the page.
     void arc(float x, float y, float r, int colour, float start, float end, float aspect);
     void sector(float x, float y, float r, int colour, float start, float end, float aspect);
@@ -97,11 +97,17 @@ public:
     // A value v with 0 <= v < 1.
     float rnd();
 
-    // The page image, for PNG capture; null when this runtime paints nothing.
-    Page* page() { return page_.get(); }
+    // The page image, with every call made so far painted, for PNG capture; null when this
+    // runtime paints nothing.
+    Page* page() {
+        paint_pending_circles();
+        return page_.get();
+    }
     // Draws the page again at another scale (device pixels per page pixel), sharp: from the
     // calls made since the last one that covered the whole page.
     void rescale_page(double scale);
+    // The calls that a rescale paints again.
+    const DrawLog& repaint_record() const { return page_record_; }
     // Attaches a draw log (not owned); null detaches it.
     void attach_log(DrawLog* log) { log_ = log; }
     DrawLog* draw_log() { return log_; }
@@ -112,17 +118,22 @@ protected:
     // Called by every drawing verb: lets a runtime keep its window serviced during long
     // drawing loops (and end the program when it has been closed).
     virtual void after_drawing() {}
+    // Paints the circles gathered for painting together; the runtimes call it before the page
+    // is shown or a key is read.
+    void paint_pending_circles();
 
 private:
     // Paints a call on the page with the pen in force, keeps it for repainting, logs it and
     // services the window.
     void draw(DrawCall call);
-    // Everything draw() does but painting, for a call whose pen is set: the repaint record, the
-    // log, the window's service.
+    // Logs a call whose pen is set and services the window.
     void note(DrawCall call);
+    void gather_circle(const DrawCall& circle);
     void keep_for_repaint(const DrawCall& call);
 
     std::unique_ptr<Page> page_;
+    // Circles waiting to be painted together: a call of kind Circles, empty when none waits.
+    DrawCall pending_circles_{.kind = DrawKind::Circles};
     DrawLog page_record_;         // the calls that make up the page now
     bool record_complete_ = true;  // false once the record outgrew its bound
     DrawLog* log_ = nullptr;

@@ -8,12 +8,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <tuple>
 #include <limits>
 
 #include "framework/core/errors.h"
 #include "framework/runtime/window_runtime.h"
 #include "tests/support/offscreen_fixture.h"
+#include "tests/support/page_ink.h"
 
 namespace {
 
@@ -266,17 +266,8 @@ TEST(PageCanvas, ResizedPageIsTheSamePageDrawnAtTheNewSize) {
     rt::Page& b = *fresh.page();
     ASSERT_EQ(a.device_width(), b.device_width());
     ASSERT_EQ(a.device_height(), b.device_height());
-    int worst = 0, worst_x = 0, worst_y = 0;
-    for (int y = 0; y < a.device_height(); ++y) {
-        for (int x = 0; x < a.device_width(); ++x) {
-            for (int channel = 0; channel < 3; ++channel) {
-                const int difference = std::abs(a.pixels()[y * a.stride() + 4 * x + channel] -
-                                                b.pixels()[y * b.stride() + 4 * x + channel]);
-                if (difference > worst) std::tie(worst, worst_x, worst_y) = std::tie(difference, x, y);
-            }
-        }
-    }
-    EXPECT_LE(worst, 2) << "largest difference at device pixel (" << worst_x << ", " << worst_y << ")";
+    const testing_support::PageDifference difference = testing_support::page_difference(a, b);
+    EXPECT_LE(difference.largest, 2) << difference;
     EXPECT_EQ(rgb_at(a, 1800 - 1, 10), palette_rgb(15)) << "no grey edge at the right";
 }
 
@@ -298,15 +289,20 @@ TEST(PageCanvas, RecordOfAPageNeverClearedStaysBounded) {
     EXPECT_EQ(rgb_at(*runtime.page(), 290, 195), rgb_at(*fresh.page(), 290, 195)) << "drawn again, sharp";
 }
 
-// Dots painted at once ink each disc as circle() would, joined only where they touch, and the
-// log keeps one circle per dot; centres that cannot be drawn are skipped.
+// Round outlines of one colour drawn one after another, as a curve draws its dots.
+void draw_dots(rt::Runtime& runtime, const std::vector<rt::Point>& centres, float r, int colour) {
+    for (const rt::Point& c : centres) runtime.circle(c.x, c.y, r, colour, 1, false);
+}
+
+// Dots painted together ink each disc as one circle would, joined only where they touch, and
+// the log keeps one circle per dot; centres that cannot be drawn are skipped.
 TEST(PageCanvas, DotsPaintEachDiscAndLogEachCircle) {
     rt::OffscreenRuntime runtime(true);
     rt::DrawLog log;
     runtime.attach_log(&log);
     runtime.set_draw_width(5);
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    runtime.dots({{100, 100}, {100.1f, 100}, {100.6f, 100.5f}, {140, 100}, {nan, 5}, {180, 120}}, 1, 5);
+    draw_dots(runtime, {{100, 100}, {100.1f, 100}, {100.6f, 100.5f}, {140, 100}, {nan, 5}, {180, 120}}, 1, 5);
     ASSERT_EQ(log.size(), 5u);
     for (const rt::DrawCall& call : log) {
         EXPECT_EQ(call.kind, rt::DrawKind::Circle);
@@ -325,7 +321,7 @@ TEST(PageCanvas, DotsPaintEachDiscAndLogEachCircle) {
 TEST(PageCanvas, DotsWiderThanThePenAreRings) {
     rt::OffscreenRuntime runtime(true);
     runtime.set_draw_width(2);
-    runtime.dots({{100, 100}, {200, 100}}, 6, 0);
+    draw_dots(runtime, {{100, 100}, {200, 100}}, 6, 0);
     EXPECT_EQ(rgb_at(*runtime.page(), 100, 100), palette_rgb(15));
     EXPECT_EQ(rgb_at(*runtime.page(), 205, 100), palette_rgb(0));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Where ink lands on a page: the pixels of a painted page, or of some drawing calls painted
 // alone on an empty one, that are darker than a faint fringe.
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -34,5 +35,22 @@ private:
 
     std::vector<bool> inked_;
 };
+
+// Where two pages of the same size differ most: the largest difference of a colour channel
+// (0 to 255) and the device pixel where it is.
+struct PageDifference {
+    int largest = 0;
+    int x = 0, y = 0;
+};
+std::ostream& operator<<(std::ostream& out, const PageDifference& d);
+PageDifference page_difference(rt::Page& a, rt::Page& b);
+
+// Where two pages of the same size differ most once each colour channel is averaged over the
+// square of 2·reach + 1 device pixels around every pixel: smoothed edges that blend differently
+// or lie a pixel apart differ little; a dot or a stroke missing or added differs much.
+PageDifference smoothed_difference(rt::Page& a, rt::Page& b, int reach);
+
+// A page painted at `scale` from the calls, one at a time.
+std::unique_ptr<rt::Page> painted_page(const std::vector<rt::DrawCall>& calls, double scale);
 
 }  // namespace testing_support

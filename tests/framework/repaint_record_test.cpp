@@ -1,0 +1,91 @@
+// What the runtime keeps for drawing the page again at a new size: what the page shows, not how
+// long the program has stood idle, and circles painted together as one entry.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "framework/globals.h"
+#include "framework/runtime/offscreen_runtime.h"
+#include "framework/shell/answer_entry.h"
+#include "framework/shell/program.h"
+#include "tests/support/program_driver.h"
+
+namespace {
+
+// Ten hours of a window's empty key polls (about two a second) and one second's worth.
+constexpr int kTenHoursOfPolls = 68400;
+constexpr int kOneSecondOfPolls = 2;
+
+void no_section() {}
+
+// A program's main menu waiting for its number.
+void wait_at_the_main_menu() {
+    static const fw::ProgramSetup setup{.title = "menu", .menu_entries = {"1　Section", "2　終了"}, .sections = {no_section}};
+    testing_support::run_program(setup, nullptr, dynamic_cast<rt::OffscreenRuntime&>(rt::runtime()), {"k"});
+}
+
+// The answer field of a page, answered with 1 and Enter.
+void answer_a_field() {
+    fw::Y5 = 1056;
+    fw::Y6 = 648;
+    fw::read_answer();
+}
+
+// The record after the wait has polled `idle` times in vain before each of its keys.
+rt::DrawLog record_after(const std::function<void()>& wait, const testing_support::Keys& keys, int idle) {
+    rt::OffscreenRuntime runtime(true);
+    runtime.add_keys(keys);
+    runtime.set_idle_polls(idle);
+    rt::install_runtime(&runtime);
+    try {
+        wait();
+    } catch (const fw::ProgramEnd&) {
+    }
+    rt::install_runtime(nullptr);
+    return runtime.repaint_record();
+}
+
+// The cursor blinks at every empty poll, drawn and hidden in place: after ten hours the record
+// holds the same calls as after a second, so a resize costs what it did.
+TEST(RepaintRecord, TenHoursOfIdlePollsKeepTheRecordOfOneSecond) {
+    const struct {
+        const char* where;
+        std::function<void()> wait;
+        testing_support::Keys keys;
+    } waits[] = {
+        {"main menu", wait_at_the_main_menu, {"k"}},
+        {"answer field", answer_a_field, {"1", rt::kEnterKey}},
+    };
+    for (const auto& wait : waits) {
+        SCOPED_TRACE(wait.where);
+        const rt::DrawLog second = record_after(wait.wait, wait.keys, kOneSecondOfPolls);
+        const rt::DrawLog hours = record_after(wait.wait, wait.keys, kTenHoursOfPolls);
+        ASSERT_EQ(hours.size(), second.size());
+        for (std::size_t k = 0; k < hours.size(); ++k) {
+            EXPECT_TRUE(testing_support::same_drawing(hours[k], second[k]))
+                << rt::describe(hours[k]) << " / " << rt::describe(second[k]);
+        }
+    }
+}
+
+// A run of circles of one kind, as a curve draws its dots, is one entry; a call of another
+// kind ends the run.
+TEST(RepaintRecord, CirclesOfOneKindInARowAreOneEntry) {
+    rt::OffscreenRuntime runtime(true);
+    runtime.set_draw_width(3);
+    for (int k = 0; k < 500; ++k) runtime.circle(100 + 0.5f * k, 300, 1, 5, 1, false);
+    runtime.line(0, 0, 10, 10, 0);
+    runtime.circle(400, 400, 1, 5, 1, false);
+    runtime.circle(410, 400, 1, 6, 1, false);
+    runtime.circle(420, 400, 8, 7, 1, true, 13);
+    const rt::DrawLog& record = runtime.repaint_record();
+    ASSERT_EQ(record.size(), 5u) << testing_support::dump(record);
+    EXPECT_EQ(record[0].kind, rt::DrawKind::Circles);
+    EXPECT_EQ(record[0].points.size(), 500u);
+    EXPECT_EQ(record[1].kind, rt::DrawKind::Line);
+    EXPECT_EQ(record[2].kind, rt::DrawKind::Circle) << "another colour is another run";
+    EXPECT_EQ(record[3].kind, rt::DrawKind::Circle);
+    EXPECT_EQ(record[4].fill, 13) << "a circle filled in another colour is painted alone";
+}
+
+}  // namespace

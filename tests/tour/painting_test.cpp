@@ -1,0 +1,76 @@
+// Circles drawn one after another in one colour (the dots of a curve, a plot of hundreds of
+// points) are painted together; every page must look as it does painted one call at a time,
+// and so must the pages with the most circles after a resize.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/support/page_ink.h"
+#include "tests/support/page_model.h"
+#include "tests/support/page_tour.h"
+#include "tests/tour/lesson_programs.h"
+
+namespace {
+
+using testing_support::lesson_programs;
+using testing_support::painted_page;
+using testing_support::PageDifference;
+using testing_support::smoothed_difference;
+using testing_support::TourStop;
+using testing_support::WaitKind;
+
+// Circles painted one by one blend their smoothed fringes over each other, which moves a
+// curve's edge out by up to a device pixel and makes it stair-stepped. Averaged over 5 x 5
+// device pixels, that differs by less than a fifth of full ink (at most 53 of 255 on these
+// pages); a missing dot, ring or curve stroke differs by more than half.
+constexpr int kReach = 2;
+constexpr int kTolerance = 80;
+
+// Whether a call paints over the whole page, so that nothing before it shows.
+bool covers_page(const rt::DrawCall& call) {
+    return call.kind == rt::DrawKind::ClearWindow ||
+           (testing_support::is_window_clear(call) && call.x2 >= rt::kPageWidth && call.y2 >= rt::kPageHeight);
+}
+
+struct Place {
+    std::string program;
+    TourStop stop;
+};
+
+// The pages where circles are gathered most: dense plots and many curves on one page.
+bool is_heavy_page(const Place& place) {
+    const std::pair<std::string, std::pair<int, int>> heavy[] = {
+        {"recipra", {5, 2}}, {"linora", {4, 3}}, {"linora", {6, 2}}, {"funcora", {5, 2}}};
+    for (const auto& [program, page] : heavy) {
+        if (place.program == program && place.stop.section == page.first && place.stop.page == page.second) return true;
+    }
+    return false;
+}
+
+TEST(GatheredCircles, EveryPageLooksAsPaintedOneCallAtATime) {
+    for (const auto& program : lesson_programs()) {
+        SCOPED_TRACE(program.name);
+        std::vector<rt::DrawCall> page_calls;  // since the last page-wide erase
+        int pages = 0;
+        testing_support::tour_program(
+            program.setup(), program.reset_own_globals, true,
+            [&](const TourStop& stop, const rt::DrawLog& stretch, rt::OffscreenRuntime& runtime) {
+                for (const rt::DrawCall& call : stretch) {
+                    if (covers_page(call)) page_calls.clear();
+                    page_calls.push_back(call);
+                }
+                if (stop.page == 0 || stop.ends_at != WaitKind::SubMenu) return;
+                ++pages;
+                const PageDifference drawn = smoothed_difference(*runtime.page(), *painted_page(page_calls, 1), kReach);
+                EXPECT_LE(drawn.largest, kTolerance) << stop.describe() << ": " << drawn;
+                if (!is_heavy_page({program.name, stop})) return;
+                runtime.rescale_page(2.4);
+                const PageDifference resized = smoothed_difference(*runtime.page(), *painted_page(page_calls, 2.4), kReach);
+                EXPECT_LE(resized.largest, kTolerance) << stop.describe() << " resized: " << resized;
+                runtime.rescale_page(1);
+            });
+        EXPECT_GT(pages, 10);
+    }
+}
+
+}  // namespace
