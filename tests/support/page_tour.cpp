@@ -16,8 +16,6 @@ constexpr double kWatchdogSeconds = 300;
 // Moves made on an interactive page before the key that ends it.
 constexpr int kMovesPerInteractivePage = 3;
 
-enum class WaitKind { MainMenu, SubMenu, KeyPause, Message, NextStep, Unknown };
-
 struct Wait {
     WaitKind kind;
     std::string text{};  // a sub-menu's list, or the message of a message box
@@ -86,6 +84,7 @@ public:
 private:
     void answer_wait() {
         const Wait wait = wait_of(log);
+        stop_.ends_at = wait.kind;
         if (visit_) visit_(stop_, log, *this);
         ++waits;
         if (wait.kind == WaitKind::Unknown) {

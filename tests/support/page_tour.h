@@ -13,11 +13,15 @@
 
 namespace testing_support {
 
+// The waits a tour answers; Unknown stops the tour.
+enum class WaitKind { MainMenu, SubMenu, KeyPause, Message, NextStep, Unknown };
+
 // Where the program is in the tour.
 struct TourStop {
     int section = 0;  // 0: the main menu
     int page = 0;     // 0: the section's aims and sub-menu
     int step = 0;     // the stretches of drawing since the page was chosen, this one included
+    WaitKind ends_at = WaitKind::Unknown;  // the wait that ends this stretch
 
     std::string describe() const;
 };
