@@ -77,6 +77,15 @@ public:
         return OffscreenRuntime::poll_key();
     }
 
+    // A timed pause shows a frame of an animation.
+    void pause(int units) override {
+        stop_.ends_at = WaitKind::Pause;
+        if (visit_) visit_(stop_, log, *this);
+        log.clear();
+        ++stop_.frame;
+        OffscreenRuntime::pause(units);
+    }
+
     rt::DrawLog log;
     std::string stuck_at;
     int waits = 0;
@@ -98,6 +107,7 @@ private:
             case WaitKind::KeyPause: return next_step({kAnyKey});
             case WaitKind::NextStep: return next_step(choose("1"));
             case WaitKind::Message: return next_step({message_answer(wait.text)});
+            case WaitKind::Pause:
             case WaitKind::Unknown: break;
         }
     }
@@ -119,6 +129,7 @@ private:
 
     void next_step(const Keys& keys) {
         ++stop_.step;
+        stop_.frame = 0;
         add_keys(keys);
     }
 
@@ -148,7 +159,8 @@ std::string TourStop::describe() const {
     if (section == 0) return "main menu";
     std::string place = "section " + std::to_string(section);
     place += page == 0 ? ", sub-menu" : ", page " + std::to_string(page);
-    return place + ", step " + std::to_string(step);
+    place += ", step " + std::to_string(step);
+    return frame == 0 ? place : place + ", frame " + std::to_string(frame);
 }
 
 TourResult tour_program(const fw::ProgramSetup& setup, fw::Routine reset_own_globals, bool with_page,

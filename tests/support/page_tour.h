@@ -13,21 +13,23 @@
 
 namespace testing_support {
 
-// The waits a tour answers; Unknown stops the tour.
-enum class WaitKind { MainMenu, SubMenu, KeyPause, Message, NextStep, Unknown };
+// The waits a tour answers, and the timed pauses between the frames of an animation; Unknown
+// stops the tour.
+enum class WaitKind { MainMenu, SubMenu, KeyPause, Message, NextStep, Pause, Unknown };
 
 // Where the program is in the tour.
 struct TourStop {
     int section = 0;  // 0: the main menu
     int page = 0;     // 0: the section's aims and sub-menu
-    int step = 0;     // the stretches of drawing since the page was chosen, this one included
-    WaitKind ends_at = WaitKind::Unknown;  // the wait that ends this stretch
+    int step = 0;     // the waits answered since the page was chosen, plus one
+    int frame = 0;    // the timed pauses since the step began
+    WaitKind ends_at = WaitKind::Unknown;  // the wait or pause that ends this stretch
 
     std::string describe() const;
 };
 
-// Called at every wait of the tour with the place of the stretch of drawing that the wait ends
-// and the calls of that stretch (the log from the previous wait to this one).
+// Called at every wait and every timed pause of the tour with the place of the stretch of
+// drawing that it ends and the calls of that stretch (the log since the previous one).
 using TourVisitor = std::function<void(const TourStop& stop, const rt::DrawLog& stretch,
                                        rt::OffscreenRuntime& runtime)>;
 
