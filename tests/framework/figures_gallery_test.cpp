@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "tests/framework/figures_fixture.h"
+#include "tests/support/painted_page.h"
 
 namespace {
 
@@ -160,6 +161,7 @@ TEST_F(GalleryTest, EveryFigureOnOnePage) {
     double_arrow();
     const std::string path = capture("figures_gallery");
     EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_TRUE(testing_support::page_shows_log(runtime_, log_));
     EXPECT_EQ(runtime_.draw_width(), 3);
 }
 

@@ -12,6 +12,7 @@
 #include "framework/text/plain_text.h"
 #include "framework/text/small_text.h"
 #include "tests/support/offscreen_fixture.h"
+#include "tests/support/painted_page.h"
 #include "tests/support/program_driver.h"
 
 namespace {
@@ -69,6 +70,7 @@ TEST_F(TextGalleryTest, LessonFormulas) {
     }
     const std::string path = capture("text_gallery");
     EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(testing_support::page_shows_log(runtime_, log_));
 }
 
 }  // namespace

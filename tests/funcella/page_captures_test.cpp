@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/funcella/funcella_driver.h"
+#include "tests/support/painted_page.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ const std::vector<PageRun>& page_runs() {
 }
 
 // Each page takes its keys and ends under its sub-menu prompt, with every key read: its
-// picture is captured there.
+// picture is captured there, and shows what the page drew.
 TEST(FuncellaPages, LastStepOfEveryPageIsCaptured) {
     for (const PageRun& page : page_runs()) {
         SCOPED_TRACE(page.name);
@@ -45,6 +46,7 @@ TEST(FuncellaPages, LastStepOfEveryPageIsCaptured) {
         EXPECT_EQ(single_visit(run.log, page.submenu).pauses.size(), page.pauses);
         EXPECT_EQ(run.runtime.keys_left(), 0u);
         run.capture(page.name);
+        EXPECT_TRUE(page_shows_log(run.runtime, run.log));
     }
 }
 

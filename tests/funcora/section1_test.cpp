@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/funcora/funcora_driver.h"
+#include "tests/support/painted_page.h"
 
 namespace {
 
@@ -210,6 +211,7 @@ TEST(FuncoraSection1, CapturesOfFinishedPages) {
     for (int page = 1; page <= 4; ++page) {
         FuncoraRun run(open_page(page), true);
         capture(run, names[page]);
+        EXPECT_TRUE(page_shows_log(run.runtime, run.log)) << names[page];
     }
 }
 

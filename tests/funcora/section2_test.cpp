@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/funcora/funcora_driver.h"
+#include "tests/support/painted_page.h"
 
 namespace {
 
@@ -234,6 +235,7 @@ TEST(FuncoraSection2, CapturesOfFinishedPages) {
     for (int page = 1; page <= 2; ++page) {
         FuncoraRun run(open_page(page), true);
         capture(run, names[page]);
+        EXPECT_TRUE(page_shows_log(run.runtime, run.log)) << names[page];
     }
 }
 

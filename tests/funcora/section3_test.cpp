@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/funcora/funcora_driver.h"
+#include "tests/support/painted_page.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ TEST(FuncoraSection3, SecondVisitDrawsTheSamePage) {
 TEST(FuncoraSection3, CaptureOfFinishedPage) {
     FuncoraRun run(kPage, true);
     capture(run, "microwave");
+    EXPECT_TRUE(page_shows_log(run.runtime, run.log));
 }
 
 }  // namespace

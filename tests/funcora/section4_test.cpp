@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/funcora/funcora_driver.h"
+#include "tests/support/painted_page.h"
 
 namespace {
 
@@ -242,6 +243,7 @@ TEST(FuncoraSection4, CapturesOfFinishedPages) {
     for (int entry = 1; entry <= 6; ++entry) {
         FuncoraRun run(open_page(entry), true);
         capture(run, "check_answer_" + std::to_string(entry));
+        EXPECT_TRUE(page_shows_log(run.runtime, run.log)) << "entry " << entry;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/funcora/funcora_driver.h"
+#include "tests/support/painted_page.h"
 
 namespace {
 
@@ -442,6 +443,7 @@ TEST(FuncoraSection5, CapturesOfFinishedPages) {
         if (entry == 6) continue;  // captured with its own test
         FuncoraRun run(open_page(entry), true);
         capture(run, "master_answer_" + std::to_string(entry));
+        EXPECT_TRUE(page_shows_log(run.runtime, run.log)) << "entry " << entry;
     }
 }
 

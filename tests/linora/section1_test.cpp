@@ -10,6 +10,7 @@
 #include "framework/globals.h"
 #include "tests/linora/page_test.h"
 #include "tests/linora/summary_rows.h"
+#include "tests/support/painted_page.h"
 
 namespace {
 
@@ -202,15 +203,17 @@ TEST_F(Section1Test, IncenseAnimationRepeatsUntilOne) {
 }
 
 // Review pictures: the animation's last frame at the next-step prompt, and the general picture
-// with its "y㎜" mark at the key pause after it.
+// with its "y㎜" mark at the key pause after it; each page shows what its log drew.
 TEST_F(Section1Test, CapturesOfTheIncenseFigure) {
     run(choose("1") + choose("1") + repeat(kAnyKey, 1));
     capture("linora_section1_1_incense_last_frame");
+    EXPECT_TRUE(page_shows_log(runtime_, log_));
     EXPECT_EQ(count_calls(log_, [](const DrawCall& c) { return c.kind == DrawKind::Pause; }), 22);
     EXPECT_EQ(count_calls(log_, is_next_step_box), 1) << "the run stopped at the next-step prompt";
     log_.clear();
     run(choose("1") + choose("1") + repeat(kAnyKey, 1) + choose("1"));
     capture("linora_section1_1_incense_general_picture");
+    EXPECT_TRUE(page_shows_log(runtime_, log_));
     EXPECT_EQ(count_calls(log_, is_key_pause_box), 2) << "the run stopped at the pause after the picture";
 }
 

@@ -11,6 +11,7 @@
 
 #include "framework/text/formula_text.h"
 #include "tests/linora/linora_driver.h"
+#include "tests/support/painted_page.h"
 
 namespace {
 
@@ -254,7 +255,8 @@ TEST(CoordinatesPages, SecondVisitDrawsTheSame) {
     EXPECT_TRUE(same_page_drawn(all[1], all[3]));
 }
 
-// Pictures of the finished pages, the sub-menu drawn over them, for review.
+// Pictures of the finished pages, the sub-menu drawn over them, for review; each page shows what
+// its log drew.
 TEST(CoordinatesPages, Captures) {
     const std::pair<Keys, const char*> pages[] = {{choose("1") + kTermsKeys, "section3_terms"},
                                                   {choose("2") + kQuizKeys, "section3_point_quiz"},
@@ -262,6 +264,7 @@ TEST(CoordinatesPages, Captures) {
     for (const auto& [keys, name] : pages) {
         ProgramRun run(choose("3") + keys, true);
         run.capture(std::string("linora_") + name);
+        EXPECT_TRUE(page_shows_log(run.runtime, run.log)) << name;
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "framework/text/formula_text.h"
 #include "tests/linora/linora_driver.h"
+#include "tests/support/painted_page.h"
 
 namespace {
 
@@ -467,6 +468,7 @@ TEST(GraphPages, Captures) {
     for (int page = 1; page <= 8; ++page) {
         ProgramRun run(open_page(page), true);
         run.capture(std::string("linora_section4_") + names[page - 1]);
+        EXPECT_TRUE(page_shows_log(run.runtime, run.log)) << names[page - 1];
     }
 }
 

@@ -13,6 +13,7 @@
 #include "framework/text/formula_text.h"
 #include "lessons/linora/linora_globals.h"
 #include "tests/linora/linora_driver.h"
+#include "tests/support/painted_page.h"
 
 namespace {
 
@@ -363,6 +364,7 @@ TEST(TableFormulaGraphPages, Captures) {
     for (const auto& [keys, name] : pages) {
         ProgramRun run(choose("5") + keys, true);
         run.capture(std::string("linora_") + name);
+        EXPECT_TRUE(page_shows_log(run.runtime, run.log)) << name;
     }
 }
 

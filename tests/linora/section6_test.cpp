@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/linora/linora_driver.h"
+#include "tests/support/painted_page.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ TEST(Exercises, Captures) {
     for (const std::string page : {"1", "2"}) {
         ProgramRun run(open_page(page), true);
         run.capture("linora_section6_exercise" + page);
+        EXPECT_TRUE(page_shows_log(run.runtime, run.log)) << "exercise " << page;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "tests/recipra/recipra_driver.h"
 #include "tests/support/offscreen_fixture.h"
 #include "tests/support/page_visits.h"
+#include "tests/support/painted_page.h"
 
 namespace {
 
@@ -498,7 +499,8 @@ TEST(Section1Shell, FractionChoosesByItsValue) {
     EXPECT_NE(find_run(run.log, question.calls), std::string::npos);
 }
 
-// Pictures of each page at its last step, with the sub-menu drawn over it, for review.
+// Pictures of each page at its last step, with the sub-menu drawn over it, for review; each page
+// shows what its log drew.
 TEST(Section1Pages, CapturesOfFinishedPages) {
     const char* names[] = {"area6_rectangles", "properties", "formula_quiz", "area18_rectangle",
                            "exercise1_answers"};
@@ -507,6 +509,7 @@ TEST(Section1Pages, CapturesOfFinishedPages) {
         if (page == 4) keys.insert(keys.begin() + 1, {rt::kRightKey, rt::kRightKey});
         ProgramRun run(choose(std::to_string(page)) + keys, true);
         run.capture(std::string("recipra_section1_") + names[page - 1]);
+        EXPECT_TRUE(page_shows_log(run.runtime, run.log)) << names[page - 1];
     }
 }
 
