@@ -234,6 +234,7 @@ std::vector<Probe> probes_of(const DrawCall& call) {
         case DrawKind::ClearWindow:
             add_point(probes, rt::kPageWidth / 2.0f, rt::kPageHeight / 2.0f, call.colour);
             break;
+        case DrawKind::Circles:  // only in the repaint record: the log holds each circle
         case DrawKind::Pause: break;
     }
     return probes;
@@ -281,6 +282,7 @@ Reach reach_of(const DrawCall& call) {
             break;
         }
         case DrawKind::ClearWindow: reach.area = {0, 0, rt::kPageWidth, rt::kPageHeight}; break;
+        case DrawKind::Circles:
         case DrawKind::Pause: return {};
     }
     return reach;
