@@ -116,13 +116,17 @@ TextSetting text_setting(const PenState& pen, int h, int v) {
 }
 
 std::string missing_font_message() {
+    std::string families, packages;
+    int missing = 0;
     for (const FontFace* face : std::array{&kGothic, &kSerif}) {
-        if (!family_installed(face->family)) {
-            return std::string("missing font: ") + face->family +
-                   "; install it with: apt-get install " + face->package;
-        }
+        if (family_installed(face->family)) continue;
+        families += std::string(missing == 0 ? "" : ", ") + face->family;
+        packages += std::string(" ") + face->package;
+        ++missing;
     }
-    return {};
+    if (missing == 0) return {};
+    return std::string(missing == 1 ? "missing font: " : "missing fonts: ") + families + "; install " +
+           (missing == 1 ? "it" : "them") + " with: apt-get install" + packages;
 }
 
 }  // namespace rt

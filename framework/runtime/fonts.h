@@ -59,8 +59,8 @@ const FontFace& face_for(const std::string& cp932_name);
 // The setting of a text in the pen's font at the scale pair (h, v).
 TextSetting text_setting(const PenState& pen, int h, int v);
 
-// Empty when every face is installed; otherwise one sentence naming the missing font and the
-// Debian package to install.
+// Empty when every face is installed; otherwise one sentence naming every missing font and the
+// Debian packages to install.
 std::string missing_font_message();
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #include "framework/runtime/offscreen_runtime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -22,7 +23,7 @@ void OffscreenRuntime::set_clock(int hours, int minutes, int seconds) {
     clock_seconds_ = hours * 3600.0 + minutes * 60.0 + seconds;
 }
 
-std::string OffscreenRuntime::poll_key() {
+std::string OffscreenRuntime::next_key() {
     last_poll_seconds_ = clock_seconds_;
     if (keys_.empty()) throw fw::ProgramEnd{0};
     if (idle_done_ < idle_polls_) {
@@ -35,15 +36,13 @@ std::string OffscreenRuntime::poll_key() {
     return key;
 }
 
-void OffscreenRuntime::pause(int units) {
-    if (units > 0) clock_seconds_ += units * 0.01;
-    DrawCall call{.kind = DrawKind::Pause, .x1 = static_cast<float>(units)};
-    if (DrawLog* log = draw_log()) log->push_back(call);
+void OffscreenRuntime::wait_until(double due) {
+    clock_seconds_ = std::max(clock_seconds_, due);
     check_watchdog();
 }
 
 void OffscreenRuntime::after_drawing() {
-    clock_seconds_ += kWorkSeconds;
+    clock_seconds_ += work_seconds_;
     if (passes_before_close_ == 0) throw fw::ProgramEnd{0};
     if (passes_before_close_ > 0) --passes_before_close_;
     check_watchdog();

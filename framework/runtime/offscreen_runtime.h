@@ -16,7 +16,8 @@ struct WatchdogExpired {
 
 class OffscreenRuntime : public Runtime {
 public:
-    // What one drawing call, or one pass of a counting loop, costs on the virtual clock.
+    // What one drawing call, or one pass of a counting loop, costs on the virtual clock unless
+    // set otherwise.
     static constexpr double kWorkSeconds = 10e-6;
 
     // with_page: paint a real Cairo page (for PNG capture) or only validate and log.
@@ -33,6 +34,8 @@ public:
 
     // The virtual clock: seconds since midnight; pauses advance it.
     void set_clock(int hours, int minutes, int seconds);
+    // What each drawing call costs from now on: a slow machine.
+    void set_work_seconds(double seconds) { work_seconds_ = seconds; }
     double clock_seconds() const { return clock_seconds_; }
     bool waited_for_close() const { return waited_for_close_; }
 
@@ -43,11 +46,14 @@ public:
     // two key polls; 0 switches the watchdog off.
     void set_watchdog(double seconds) { watchdog_seconds_ = seconds; }
 
-    std::string poll_key() override;
-    void pause(int units) override;
     std::string clock_text() override;
 
 protected:
+    // Each poll returns the next key, or ends the program when there is none.
+    std::string next_key() override;
+    double now() override { return clock_seconds_; }
+    // Moves the virtual clock on to `due`.
+    void wait_until(double due) override;
     void service_until_closed() override;
     void after_drawing() override;
 
@@ -58,6 +64,7 @@ private:
     int idle_polls_ = 0;
     int idle_done_ = 0;  // empty polls already made before the next key
     double clock_seconds_ = 12 * 3600;
+    double work_seconds_ = kWorkSeconds;
     bool waited_for_close_ = false;
     long passes_before_close_ = -1;  // negative: the window stays open
     double watchdog_seconds_ = 0;

@@ -78,10 +78,22 @@ Page::Page(double scale) {
         throw PageAllocationError("not enough memory for the page image (" + std::to_string(kPageWidth) +
                                   " x " + std::to_string(kPageHeight) + " pixels)");
     }
+    start_drawing();
+}
+
+Page::Page(double scale, ForeignPixels pixels) : scale_(usable_scale(scale)), owns_pixels_(false) {
+    surface_ = cairo_image_surface_create_for_data(pixels.first, CAIRO_FORMAT_RGB24, device_width(),
+                                                   device_height(), pixels.stride);
+    start_drawing();
+}
+
+void Page::start_drawing() {
     cairo_ = cairo_create(surface_);
     prepare_context();
     clear(kWhite);
 }
+
+double Page::usable_scale(double scale) { return std::min(scale, double(kMaxImageSide) / kPageWidth); }
 
 Page::~Page() {
     cairo_destroy(cairo_);
@@ -99,7 +111,7 @@ const unsigned char* Page::pixels() {
 int Page::stride() const { return cairo_image_surface_get_stride(surface_); }
 
 cairo_surface_t* Page::allocate_image(double scale) {
-    for (const double candidate : {std::min(scale, double(kMaxImageSide) / kPageWidth), 1.0}) {
+    for (const double candidate : {usable_scale(scale), 1.0}) {
         scale_ = candidate;
         cairo_surface_t* image = image_allocator(device_width(), device_height());
         if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) return image;
@@ -130,6 +142,7 @@ void Page::rescale(double scale) {
     cairo_identity_matrix(cairo_);
     prepare_context();
     cairo_surface_destroy(old_surface);
+    owns_pixels_ = true;
     mark_dirty(0, 0, kPageWidth, kPageHeight);
 }
 

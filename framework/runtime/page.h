@@ -64,25 +64,39 @@ struct PageAllocationError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Pixels that belong to someone else (a window's own), where a page can be drawn: the address
+// of the page's first pixel and the bytes from one row to the next.
+struct ForeignPixels {
+    unsigned char* first;
+    int stride;
+};
+
 class Page {
 public:
     // scale: device pixels per logical pixel, at most what kMaxImageSide allows. When there is
     // no memory for the image at that scale the page takes its logical size (scale 1); when not
     // even that can be had it throws PageAllocationError.
     explicit Page(double scale = 1.0);
+    // A page drawn straight into someone else's pixels, which must hold its device size at the
+    // scale (bounded as above) and outlive it.
+    Page(double scale, ForeignPixels pixels);
     ~Page();
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
 
     double scale() const { return scale_; }
+    // The scale a page asked for at `scale` gets: at most what kMaxImageSide allows.
+    static double usable_scale(double scale);
     int device_width() const;
     int device_height() const;
+    // Whether the pixels are the page's own image, or someone else's.
+    bool owns_pixels() const { return owns_pixels_; }
     // Device pixels (32-bit ARGB, native byte order) and the bytes per row.
     const unsigned char* pixels();
     int stride() const;
-    // Makes a new surface at another scale (bounded as in the constructor) holding the old
-    // picture, scaled; without memory for it, at scale 1; without memory for that either, the
-    // page stays as it is.
+    // Makes a new image of its own at another scale (bounded as in the constructor) holding the
+    // old picture, scaled; without memory for it, at scale 1; without memory for that either,
+    // the page stays as it is. At the same scale it takes a copy of someone else's pixels.
     void rescale(double scale);
 
     void text(float x, float y, const std::string& cp932, int h, int v, int colour,
@@ -114,6 +128,8 @@ private:
     // Allocates an image for the scale, or for scale 1 when that fails; sets scale_ to the one
     // allocated. Null when neither can be had.
     cairo_surface_t* allocate_image(double scale);
+    // The context for a new surface, cleared white.
+    void start_drawing();
     void prepare_context();
     double erasing_fringe(int colour) const;
     // Strokes the path with the pen's width and ends, or with the width and ends set.
@@ -125,6 +141,7 @@ private:
     double scale_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cairo_ = nullptr;
+    bool owns_pixels_ = true;
     std::array<double, 4> dirty_{};  // logical x1, y1, x2, y2; x2 < x1 when clean
 };
 

@@ -144,12 +144,12 @@ void Runtime::keep_for_repaint(const DrawCall& call) {
 
 void Runtime::rescale_page(double scale) {
     paint_pending_circles();
-    if (!page_ || scale == page_->scale()) return;
+    if (!page_) return;
     if (!record_complete_) {
         page_->rescale(scale);
         return;
     }
-    page_ = std::make_unique<Page>(scale);
+    page_ = make_page(scale);
     for (const DrawCall& call : page_record_) paint(*page_, call);
 }
 
@@ -232,6 +232,21 @@ void paint(Page& page, const DrawCall& call) {
         case DrawKind::ClearWindow: page.clear(call.colour); break;
         case DrawKind::Pause: break;
     }
+}
+
+std::string Runtime::poll_key() {
+    paint_pending_circles();
+    last_frame_due_.reset();
+    return next_key();
+}
+
+void Runtime::pause(int units) {
+    paint_pending_circles();
+    if (log_) log_->push_back({.kind = DrawKind::Pause, .x1 = static_cast<float>(units)});
+    const double start = now();
+    const double after = last_frame_due_ && *last_frame_due_ >= start - kTimetableSlack ? *last_frame_due_ : start;
+    last_frame_due_ = after + std::clamp(units, 0, 360000) * 0.01;
+    wait_until(*last_frame_due_);
 }
 
 void Runtime::end_program() { throw fw::ProgramEnd{0}; }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -75,12 +76,16 @@ public:
     void clear_window();
 
     // Input and time.
-    // One key's text, or the empty text when no key is waiting. May block briefly so that an
-    // idle program sleeps; shows what has been drawn before it looks for keys.
-    virtual std::string poll_key() = 0;
+    // One key's text, or the empty text when no key is waiting. May block so that an idle
+    // program sleeps; paints and shows what has been drawn before it looks for keys.
+    std::string poll_key();
     // Shows the page and waits units x 10 ms, keeping the window serviced; keys pressed
-    // meanwhile are queued for the next polls.
-    virtual void pause(int units) = 0;
+    // meanwhile are queued for the next polls. The pauses of an animation (one after another,
+    // no key read between them) keep one timetable: the frame that a pause ends is due units x
+    // 10 ms after the previous one was due, so the time spent drawing the frames does not add
+    // up. A timetable more than kTimetableSlack behind starts again from the present.
+    void pause(int units);
+    static constexpr double kTimetableSlack = 0.5;  // seconds
     // The clock as "hh:mm:ss".
     virtual std::string clock_text() = 0;
     // Whether the blinking answer cursor is in its visible half-period now.
@@ -103,8 +108,8 @@ public:
         paint_pending_circles();
         return page_.get();
     }
-    // Draws the page again at another scale (device pixels per page pixel), sharp: from the
-    // calls made since the last one that covered the whole page.
+    // Draws the page again at a scale (device pixels per page pixel) on a new page, sharp: from
+    // the calls made since the last one that covered the whole page.
     void rescale_page(double scale);
     // The calls that a rescale paints again.
     const DrawLog& repaint_record() const { return page_record_; }
@@ -113,6 +118,12 @@ public:
     DrawLog* draw_log() { return log_; }
 
 protected:
+    // The next key, or the empty text when none is waiting; what has been drawn is painted.
+    virtual std::string next_key() = 0;
+    // Seconds on the runtime's clock, for the timetable of pauses.
+    virtual double now() = 0;
+    // Shows the page and waits until the clock reads `due` (returns at once when it is past).
+    virtual void wait_until(double due) = 0;
     // Services the window until it is closed (or, offscreen, until nothing more can happen).
     virtual void service_until_closed() = 0;
     // Called by every drawing verb: lets a runtime keep its window serviced during long
@@ -121,6 +132,10 @@ protected:
     // Paints the circles gathered for painting together; the runtimes call it before the page
     // is shown or a key is read.
     void paint_pending_circles();
+    // A new, white page at the scale, for drawing the page again at a new size.
+    virtual std::unique_ptr<Page> make_page(double scale) { return std::make_unique<Page>(scale); }
+    // Gives up the page, painting nothing from then on (its pixels are about to go).
+    void drop_page() { page_.reset(); }
 
 private:
     // Paints a call on the page with the pen in force, keeps it for repainting, logs it and
@@ -138,6 +153,8 @@ private:
     bool record_complete_ = true;  // false once the record outgrew its bound
     DrawLog* log_ = nullptr;
     PenState state_;
+    // When the last pause of the running animation ended its frame; none after a key poll.
+    std::optional<double> last_frame_due_;
     std::mt19937 random_;
 };
 

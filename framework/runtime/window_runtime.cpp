@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -74,25 +75,55 @@ std::string key_for(int sdl_keycode) {
     }
 }
 
-std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
+namespace {
+
+// The displays that the environment names, for the messages when no window can be opened.
+std::string named_displays(const char* x11, const char* wayland) {
+    std::string named;
+    if (x11) named += std::string("\"") + x11 + "\" (DISPLAY)";
+    if (wayland) named += std::string(named.empty() ? "" : " or ") + "\"" + wayland + "\" (WAYLAND_DISPLAY)";
+    return named;
+}
+
+// The environment variable's value, or null when it is unset or empty.
+const char* set_value(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+// Everything the program needs from the system that is missing, in one sentence that names every
+// package to install; empty when nothing is.
+std::string missing_parts() {
     std::string missing = missing_font_message();
-    if (missing.empty()) missing = open_text_converters();
-    if (!missing.empty()) {
+    const std::string converter = open_text_converters();
+    if (!converter.empty()) missing += (missing.empty() ? "" : "; ") + converter;
+    return missing;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
+    if (const std::string missing = missing_parts(); !missing.empty()) {
         std::fprintf(stderr, "%s\n", missing.c_str());
         return nullptr;
     }
     // The page is copied into the window's own pixels; no GPU renderer is needed for that.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // Only a real windowing system will do: without one, SDL would settle for a driver that
-    // draws nowhere and the program would wait for keys that can never come.
-    const bool has_display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    // Only the windowing systems that the environment names are tried, so that a display that
+    // cannot be reached is reported as that, and SDL never settles for a driver that draws
+    // nowhere (the program would wait for keys that can never come).
+    const char* x11 = set_value("DISPLAY");
+    const char* wayland = set_value("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) {
+        std::fprintf(stderr, "cannot open a window: no display is named (DISPLAY is not set); run the "
+                     "program on a desktop or under xvfb-run\n");
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
     install_x_error_filter();
-    const bool initialised = has_display && SDL_Init(SDL_INIT_VIDEO) == 0;
-    const std::string driver = initialised ? SDL_GetCurrentVideoDriver() : "";
-    if (driver != "x11" && driver != "wayland") {
-        std::fprintf(stderr, "cannot open a window: no display (%s); run the program on a desktop "
-                     "or under xvfb-run\n", !has_display ? "DISPLAY is not set" : initialised ? "no windowing system" : SDL_GetError());
-        if (initialised) SDL_Quit();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "cannot open a window: the display %s cannot be opened (%s); run the program "
+                     "on a desktop or under xvfb-run\n", named_displays(x11, wayland).c_str(), SDL_GetError());
         return nullptr;
     }
     SDL_Rect usable{0, 0, kPageWidth, kPageHeight};
@@ -100,9 +131,8 @@ std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, usable.w, usable.h,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED);
-    if (!window || !SDL_GetWindowSurface(window)) {
+    if (!window) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
-        if (window) SDL_DestroyWindow(window);
         SDL_Quit();
         return nullptr;
     }
@@ -116,40 +146,97 @@ std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
     }
 }
 
-WindowRuntime::WindowRuntime(SDL_Window* window)
-    : Runtime(std::make_unique<Page>(fitting_scale(window))), window_(window) {
+// The page starts at the logical size and moves at once into the window's pixels at its scale.
+WindowRuntime::WindowRuntime(SDL_Window* window) : Runtime(std::make_unique<Page>()), window_(window) {
+    rescale_page(fitting_scale(window));
     SDL_StartTextInput();
 }
 
 WindowRuntime::~WindowRuntime() {
+    drop_page();
     SDL_DestroyWindow(window_);
     SDL_Quit();
 }
 
-// The page is drawn again at the window's new size just before it is shown, so that a burst
-// of size changes while the window is dragged costs one repaint.
-void WindowRuntime::fit_page_to_window() {
-    rescale_page(fitting_scale(window_));
+// The page is drawn straight into the window's own pixels, centred, the rest of the window
+// black, so that showing it needs no copy; when the window has no pixels of the page's format or
+// size, the page has its own and is copied in.
+std::unique_ptr<Page> WindowRuntime::make_page(double scale) {
+    window_pixels_ = nullptr;
+    SDL_Surface* surface = window_surface();
+    const double usable = Page::usable_scale(scale);
+    const int width = static_cast<int>(std::lround(kPageWidth * usable));
+    const int height = static_cast<int>(std::lround(kPageHeight * usable));
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(surface) ||
+        surface->w < width || surface->h < height) {
+        return std::make_unique<Page>(scale);
+    }
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    window_pixels_ = surface;
+    auto* first = static_cast<unsigned char*>(surface->pixels) + (surface->h - height) / 2 * surface->pitch +
+                  (surface->w - width) / 2 * 4;
+    return std::make_unique<Page>(scale, ForeignPixels{first, surface->pitch});
+}
+
+// The window's own pixels, or null while it has none (a window larger than the memory there is
+// for them): the lesson goes on unseen until a change of size gives the window pixels again.
+SDL_Surface* WindowRuntime::window_surface() {
+    if (surface_missing_) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) {
+        std::fprintf(stderr, "cannot show the page: %s; it is shown again when the window changes size\n",
+                     SDL_GetError());
+        surface_missing_ = true;
+        whole_page_stale_ = true;
+    }
+    return surface;
+}
+
+// A window of a new size shows at once the page it had, scaled to fit, never black; then the
+// page is drawn again sharp at the new size, once for a burst of size changes (the events of a
+// window being dragged are all handled before the next present). The window frees its old
+// pixels when it is asked for its new ones, so a page drawn in them takes a copy first.
+void WindowRuntime::show_resized_page() {
     size_changed_ = false;
+    surface_missing_ = false;
+    Page& old_page = *page();
+    if (!old_page.owns_pixels()) old_page.rescale(old_page.scale());
+    window_pixels_ = nullptr;
+    if (SDL_Surface* surface = window_surface()) show_scaled(old_page, surface);
+    rescale_page(fitting_scale(window_));
     whole_page_stale_ = true;
 }
 
-// The page is kept at the window's own resolution, so showing it is a copy of the changed
-// pixels into the window, centred, and an update of just that rectangle.
+// The page's pixels stretched to the size that the window fits it at, centred, the rest black.
+void WindowRuntime::show_scaled(Page& page, SDL_Surface* surface) {
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(page.pixels()), page.device_width(),
+                                                             page.device_height(), 32, page.stride(),
+                                                             SDL_PIXELFORMAT_RGB888);
+    if (!source) return;
+    const double scale = Page::usable_scale(fitting_scale(window_));
+    const int width = static_cast<int>(std::lround(kPageWidth * scale));
+    const int height = static_cast<int>(std::lround(kPageHeight * scale));
+    SDL_Rect target{(surface->w - width) / 2, (surface->h - height) / 2, width, height};
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    SDL_BlitScaled(source, nullptr, surface, &target);
+    SDL_FreeSurface(source);
+    SDL_UpdateWindowSurface(window_);
+}
+
+// The page is kept at the window's own resolution, so showing it is an update of the changed
+// rectangle of the window, after a copy of its pixels when the page has its own.
 void WindowRuntime::present() {
-    if (size_changed_) fit_page_to_window();
+    if (size_changed_) show_resized_page();
+    SDL_Surface* surface = window_pixels_ ? window_pixels_ : window_surface();
+    if (!surface) return;
     Page& page = *this->page();
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) {
-        // Without the window's own pixels nothing can be shown: say so rather than stay black.
-        std::fprintf(stderr, "cannot show the page: %s\n", SDL_GetError());
-        throw fw::ProgramEnd{1};
-    }
     const int left = (surface->w - page.device_width()) / 2;
     const int top = (surface->h - page.device_height()) / 2;
     std::array<int, 4> rect = page.take_dirty_rect();
     if (whole_page_stale_) {
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        // Around a page with pixels of its own the window is black; around one drawn in the
+        // window's pixels it has been since the page was made there.
+        if (page.owns_pixels()) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         rect = {0, 0, page.device_width(), page.device_height()};
     } else if (rect[2] == 0) {
         return;
@@ -158,7 +245,7 @@ void WindowRuntime::present() {
     const int x1 = std::max(rect[0], -left), y1 = std::max(rect[1], -top);
     const int x2 = std::min(rect[0] + rect[2], surface->w - left);
     const int y2 = std::min(rect[1] + rect[3], surface->h - top);
-    if (x2 > x1 && y2 > y1) {
+    if (x2 > x1 && y2 > y1 && page.owns_pixels()) {
         SDL_LockSurface(surface);
         const unsigned char* source = page.pixels() + y1 * page.stride() + x1 * 4;
         auto* target = static_cast<unsigned char*>(surface->pixels) + (top + y1) * surface->pitch +
@@ -204,21 +291,27 @@ void WindowRuntime::pump_events() {
     last_pump_ms_ = SDL_GetTicks();
 }
 
+bool WindowRuntime::wait_for_event(int timeout_ms) {
+    SDL_Event event;
+    const bool arrived = timeout_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout_ms);
+    if (arrived) handle(event);
+    return arrived;
+}
+
 void WindowRuntime::after_drawing() {
     if (SDL_GetTicks() - last_pump_ms_ >= kServiceIntervalMs) pump_events();
 }
 
-std::string WindowRuntime::poll_key() {
+// Sleeps until an event comes; where the answer cursor blinks (its phase was asked for since
+// the last poll), at most until the blink turns.
+std::string WindowRuntime::next_key() {
     pump_events();
     if (keys_.empty()) {
         present();
-        // Sleep on the event queue until an event arrives or the cursor's blink turns.
-        const unsigned now = SDL_GetTicks();
-        const unsigned wait = kBlinkHalfPeriodMs - now % kBlinkHalfPeriodMs;
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) handle(event);
+        wait_for_event(blinking_ ? static_cast<int>(kBlinkHalfPeriodMs - SDL_GetTicks() % kBlinkHalfPeriodMs) : -1);
         pump_events();
     }
+    blinking_ = false;
     if (keys_.empty()) return {};
     std::string key = keys_.front();
     keys_.pop_front();
@@ -226,18 +319,17 @@ std::string WindowRuntime::poll_key() {
 }
 
 bool WindowRuntime::cursor_phase_visible() {
+    blinking_ = true;
     return SDL_GetTicks() / kBlinkHalfPeriodMs % 2 == 0;
 }
 
-void WindowRuntime::pause(int units) {
+double WindowRuntime::now() { return static_cast<double>(SDL_GetTicks64()) / 1000; }
+
+void WindowRuntime::wait_until(double due) {
     present();
-    const unsigned deadline = SDL_GetTicks() + static_cast<unsigned>(std::clamp(units, 0, 360000)) * 10;
-    for (unsigned now = SDL_GetTicks(); now < deadline; now = SDL_GetTicks()) {
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(deadline - now))) {
-            handle(event);
-            present();  // a resized or uncovered window is drawn again during a long pause
-        }
+    for (double left = due - now(); left > 0; left = due - now()) {
+        // A resized or uncovered window is drawn again during a long pause.
+        if (wait_for_event(static_cast<int>(std::ceil(left * 1000)))) present();
     }
     pump_events();
 }
@@ -254,8 +346,7 @@ std::string WindowRuntime::clock_text() {
 void WindowRuntime::service_until_closed() {
     for (;;) {
         present();
-        SDL_Event event;
-        if (SDL_WaitEvent(&event)) handle(event);
+        wait_for_event(-1);
     }
 }
 

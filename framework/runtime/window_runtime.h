@@ -7,6 +7,7 @@
 
 #include "framework/runtime/runtime.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
 
@@ -25,20 +26,27 @@ public:
     static std::unique_ptr<WindowRuntime> open(const std::string& title);
     ~WindowRuntime() override;
 
-    std::string poll_key() override;
-    void pause(int units) override;
     std::string clock_text() override;
     bool cursor_phase_visible() override;
 
 protected:
+    std::string next_key() override;
+    double now() override;
+    void wait_until(double due) override;
     void service_until_closed() override;
     void after_drawing() override;
+    std::unique_ptr<Page> make_page(double scale) override;
 
 private:
     explicit WindowRuntime(SDL_Window* window);
     void pump_events();
+    // Waits for the next event, at most timeout_ms (negative: for as long as it takes), and
+    // handles it; whether one came.
+    bool wait_for_event(int timeout_ms);
     void handle(const SDL_Event& event);
-    void fit_page_to_window();
+    SDL_Surface* window_surface();
+    void show_resized_page();
+    void show_scaled(Page& page, SDL_Surface* surface);
     void present();
 
     SDL_Window* window_;
@@ -46,6 +54,9 @@ private:
     unsigned last_pump_ms_ = 0;
     bool whole_page_stale_ = true;
     bool size_changed_ = false;
+    bool blinking_ = false;         // the cursor's phase was asked for since the last poll
+    bool surface_missing_ = false;  // the window could not have its pixels at its size
+    SDL_Surface* window_pixels_ = nullptr;  // the window's pixels the page was made in, if it was
 };
 
 }  // namespace rt

@@ -223,11 +223,13 @@ class PollList : public rt::OffscreenRuntime {
 public:
     PollList(std::vector<std::string> polls, bool cursor_visible)
         : polls_(std::move(polls)), cursor_visible_(cursor_visible) {}
-    std::string poll_key() override {
+    bool cursor_phase_visible() override { return cursor_visible_; }
+
+protected:
+    std::string next_key() override {
         if (next_ == polls_.size()) throw fw::ProgramEnd{};
         return polls_[next_++];
     }
-    bool cursor_phase_visible() override { return cursor_visible_; }
 
 private:
     std::vector<std::string> polls_;

@@ -72,23 +72,24 @@ public:
     TouringRuntime(bool with_page, int main_menu_entries, const TourVisitor& visit)
         : OffscreenRuntime(with_page), main_menu_entries_(main_menu_entries), visit_(visit) {}
 
-    std::string poll_key() override {
+    rt::DrawLog log;
+    std::string stuck_at;
+    int waits = 0;
+
+protected:
+    std::string next_key() override {
         if (keys_left() == 0) answer_wait();
-        return OffscreenRuntime::poll_key();
+        return OffscreenRuntime::next_key();
     }
 
     // A timed pause shows a frame of an animation.
-    void pause(int units) override {
+    void wait_until(double due) override {
         stop_.ends_at = WaitKind::Pause;
         if (visit_) visit_(stop_, log, *this);
         log.clear();
         ++stop_.frame;
-        OffscreenRuntime::pause(units);
+        OffscreenRuntime::wait_until(due);
     }
-
-    rt::DrawLog log;
-    std::string stuck_at;
-    int waits = 0;
 
 private:
     void answer_wait() {
