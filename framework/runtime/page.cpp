@@ -36,13 +36,6 @@ constexpr std::array<Rgb, 16> kPalette{
     from_hex(0xFFFFFF),  // 15 white: the page
 };
 
-double relative_luminance(const Rgb& c) {
-    auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-
 const Rgb& colour_of(int index) {
     return kPalette[static_cast<std::size_t>(std::clamp(index, 0, 15))];
 }
@@ -61,12 +54,6 @@ ImageAllocator image_allocator = create_rgb_image;
 }  // namespace
 
 const std::array<Rgb, 16>& palette() { return kPalette; }
-
-double contrast_ratio(int colour_a, int colour_b) {
-    const double a = relative_luminance(colour_of(colour_a));
-    const double b = relative_luminance(colour_of(colour_b));
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 void set_image_allocator(ImageAllocator allocator) {
     image_allocator = allocator ? allocator : create_rgb_image;

@@ -13,6 +13,7 @@
 
 #include "framework/core/errors.h"
 #include "framework/runtime/window_runtime.h"
+#include "tests/support/contrast.h"
 #include "tests/support/offscreen_fixture.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST(Palette, PairsTheShellDrawsReadWell) {
         {5, 15, "answers"},                    {13, rt::kClearColour, "error page"},
     };
     for (const ContrastPair& pair : pairs) {
-        EXPECT_GE(rt::contrast_ratio(pair.text, pair.background), 4.5) << pair.where;
+        EXPECT_GE(testing_support::contrast_ratio(pair.text, pair.background), 4.5) << pair.where;
     }
     EXPECT_EQ(rt::palette()[15].r + rt::palette()[15].g + rt::palette()[15].b, 3.0) << "15 is white";
 }
