@@ -15,33 +15,29 @@ constexpr Rgb from_hex(unsigned hex) {
     return {((hex >> 16) & 0xFF) / 255.0, ((hex >> 8) & 0xFF) / 255.0, (hex & 0xFF) / 255.0};
 }
 
-// Hues follow the classic 16-colour order; lightness is chosen so that every pair the shell
-// and the pages draw text with reads at a contrast ratio of 4.5 or more.
+// Hues follow the classic 16-colour order; lightness is chosen so that the pages read on a
+// projector: every text 4.5:1 against what lies under it, every curve, line, point and arrow
+// 3:1 against what it is drawn on, grid lines and filled areas visible. So the colours that
+// write on the page are dark, the fills under texts light, and the prompt boxes light enough
+// for their dark text.
 constexpr std::array<Rgb, 16> kPalette{
     from_hex(0x000000),  // 0 black: body text
-    from_hex(0x1A3FB0),  // 1 blue
+    from_hex(0x3864D8),  // 1 blue: bold grid lines and fills
     from_hex(0x1E7B34),  // 2 green
-    from_hex(0x00758A),  // 3 teal: headings on white
-    from_hex(0xA31F1F),  // 4 dark red: fill of the key-wait boxes
-    from_hex(0xA3229A),  // 5 magenta: answers and typed text
-    from_hex(0x8A5A00),  // 6 brown
+    from_hex(0x01505F),  // 3 dark teal: headings, labels and marks, on white and light fills
+    from_hex(0xFC756A),  // 4 coral red: fill of the key-wait boxes
+    from_hex(0x85007E),  // 5 deep magenta: answers and typed text
+    from_hex(0x764C01),  // 6 brown
     from_hex(0x5C5C70),  // 7 slate: labels on white
-    from_hex(0x404040),  // 8 dark grey
-    from_hex(0xFFF4B8),  // 9 pale yellow: text in the prompt boxes
+    from_hex(0x999999),  // 8 grey: a stick, light enough for the marks drawn on it
+    from_hex(0x3D3400),  // 9 dark olive: text in the prompt boxes, curves
     from_hex(0x1D5C2E),  // 10 dark green: main menu panel
     from_hex(0x7FD8EC),  // 11 light cyan
-    from_hex(0x274C9E),  // 12 dark blue: fill of the next-step box
+    from_hex(0x729DF7),  // 12 cornflower blue: fill of the next-step box
     from_hex(0xFFB8EE),  // 13 light pink: menu entries, error text on black
-    from_hex(0xF2C300),  // 14 gold
+    from_hex(0xE1B505),  // 14 gold: fills under texts, bold grid lines
     from_hex(0xFFFFFF),  // 15 white: the page
 };
-
-double relative_luminance(const Rgb& c) {
-    auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
 
 const Rgb& colour_of(int index) {
     return kPalette[static_cast<std::size_t>(std::clamp(index, 0, 15))];
@@ -61,12 +57,6 @@ ImageAllocator image_allocator = create_rgb_image;
 }  // namespace
 
 const std::array<Rgb, 16>& palette() { return kPalette; }
-
-double contrast_ratio(int colour_a, int colour_b) {
-    const double a = relative_luminance(colour_of(colour_a));
-    const double b = relative_luminance(colour_of(colour_b));
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 void set_image_allocator(ImageAllocator allocator) {
     image_allocator = allocator ? allocator : create_rgb_image;

@@ -29,8 +29,6 @@ struct Rgb {
 
 // The 16 colours of the palette, index 15 white.
 const std::array<Rgb, 16>& palette();
-// WCAG contrast ratio of two palette colours (1 to 21).
-double contrast_ratio(int colour_a, int colour_b);
 
 struct TextSetting;
 

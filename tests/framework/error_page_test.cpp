@@ -10,6 +10,7 @@
 #include "framework/globals.h"
 #include "framework/runtime/text_encoding.h"
 #include "framework/shell/program.h"
+#include "tests/support/contrast.h"
 #include "tests/support/offscreen_fixture.h"
 
 namespace {
@@ -69,6 +70,7 @@ TEST_F(ErrorPage, AnIndexOutOfRangeDeepInNestedCallsShowsLineAndCode) {
     EXPECT_EQ(text.h, 1);
     EXPECT_EQ(text.v, 1);
     EXPECT_EQ(text.colour, 13);
+    EXPECT_GE(testing_support::contrast_ratio(text.colour, rt::kClearColour), 4.5) << "reads on the cleared window";
     EXPECT_EQ(text.text, ' ' + std::to_string(failing_line) + ", 9エラーが発生しました。マウスで×をクリックして下さい。");
     EXPECT_TRUE(runtime_.waited_for_close());
     EXPECT_EQ(runtime_.keys_left(), 2u) << "the error page reads no key";

@@ -12,6 +12,7 @@
 
 #include "framework/core/errors.h"
 #include "framework/runtime/window_runtime.h"
+#include "tests/support/contrast.h"
 #include "tests/support/offscreen_fixture.h"
 #include "tests/support/page_ink.h"
 
@@ -19,23 +20,12 @@ namespace {
 
 using testing_support::OffscreenTest;
 
-struct ContrastPair {
-    int text;
-    int background;
-    const char* where;
-};
-
-TEST(Palette, PairsTheShellDrawsReadWell) {
-    const ContrastPair pairs[] = {
-        {15, 10, "menu title on the panel"},   {13, 10, "menu entries on the panel"},
-        {9, 4, "key-wait box text"},           {9, 12, "next-step box text"},
-        {0, 15, "page text"},                  {3, 15, "page headings"},
-        {5, 15, "answers"},                    {13, rt::kClearColour, "error page"},
-    };
-    for (const ContrastPair& pair : pairs) {
-        EXPECT_GE(rt::contrast_ratio(pair.text, pair.background), 4.5) << pair.where;
-    }
+// Every pair the pages draw is judged in tests/tour/palette_test.cpp; here the measure's ends.
+TEST(Palette, BlackAndWhiteSpanTheContrastRange) {
     EXPECT_EQ(rt::palette()[15].r + rt::palette()[15].g + rt::palette()[15].b, 3.0) << "15 is white";
+    EXPECT_NEAR(testing_support::contrast_ratio(0, 15), 21, 1e-9);
+    EXPECT_NEAR(testing_support::contrast_ratio(15, 0), 21, 1e-9) << "either order";
+    EXPECT_NEAR(testing_support::contrast_ratio(7, 7), 1, 1e-9);
 }
 
 TEST(KeyMapping, SpecialKeysGiveTheirCodes) {

@@ -6,7 +6,7 @@ source "$(dirname "$0")/window_session.sh"
 
 PINK=255,184,238    # colour 13, rectangle APQM
 CYAN=127,216,236    # colour 11, rectangle BSRM
-GOLD=242,195,0      # colour 14, triangle ABP
+GOLD=225,181,5      # colour 14, triangle ABP
 # BLACK, colour 0: the curve y = 8/x
 
 start_display

@@ -54,7 +54,7 @@ wait_for_pixel linora-menu-end 700 300 "$PANEL"
 press 4 Return
 wait_for_pixel linora-section4 700 300 "$WHITE"
 press 8 Return
-wait_for_pixel linora-graph-summary 38 80 "$YELLOW"
+wait_for_pixel linora-graph-summary 38 80 "$OLIVE"
 has_colour linora-graph-summary 76 30 300 44 "$TEAL" || fail "no heading in the summary's frame"
 [ "$(pixel linora-graph-summary 314 350)" = "$BLACK" ] || fail "no vertical step arrow at x 314"
 press 9 Return

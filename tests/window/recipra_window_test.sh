@@ -24,7 +24,7 @@ wait_for_pixel recipra-menu-again 700 300 "$PANEL"
 press 3 Return
 wait_for_pixel recipra-section3 700 300 "$WHITE"
 press 8 Return
-wait_for_pixel recipra-section3-summary 400 18 "$YELLOW"
+wait_for_pixel recipra-section3-summary 400 18 "$OLIVE"
 has_colour recipra-section3-summary 300 255 170 170 "$TEAL" || fail "no curve of y=5/x"
 has_colour recipra-section3-summary 770 445 160 170 "$TEAL" || fail "no curve of y=-5/x"
 press 9 Return

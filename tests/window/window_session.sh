@@ -7,11 +7,11 @@ IM_CONVERT=/usr/bin/convert  # ImageMagick's, not any other program of that name
 # Palette colours as the screen shows them.
 PANEL=29,92,46      # colour 10, the menu panel
 WHITE=255,255,255   # colour 15
-TEAL=0,117,138      # colour 3
-BLUE=26,63,176      # colour 1
+TEAL=1,80,95        # colour 3
+BLUE=56,100,216     # colour 1
 BLACK=0,0,0         # colour 0
-YELLOW=255,244,184  # colour 9
-MAGENTA=163,34,154  # colour 5
+OLIVE=61,52,0       # colour 9
+MAGENTA=133,0,126   # colour 5
 
 # The arguments every window test takes: PROGRAM_BINARY CAPTURE_DIR SEND_CLOSE_BINARY.
 BINARY=$1
