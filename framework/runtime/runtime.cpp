@@ -18,31 +18,11 @@ Runtime* current = nullptr;
 // overflow the rasteriser's fixed-point numbers); calls with them are skipped.
 constexpr float kFarAway = 1.0e6f;
 
-// Calls kept for drawing the page again at another size; about 200 bytes each.
-constexpr std::size_t kRepaintRecordLimit = 200000;
-// How many of the last kept calls a new call of the same shape replaces.
-constexpr std::size_t kRecentCalls = 16;
-
 bool drawable(std::initializer_list<float> values) {
     for (const float v : values) {
         if (!(std::fabs(v) < kFarAway)) return false;
     }
     return true;
-}
-
-// Whether a call paints over everything drawn before it.
-bool covers_page(const DrawCall& call) {
-    if (call.kind == DrawKind::ClearWindow) return true;
-    return call.kind == DrawKind::FilledBox && std::min(call.x1, call.x2) <= 0 &&
-           std::min(call.y1, call.y2) <= 0 && std::max(call.x1, call.x2) >= kPageWidth &&
-           std::max(call.y1, call.y2) >= kPageHeight;
-}
-
-// Whether two calls paint the same pixels, whatever their colours.
-bool same_shape(const DrawCall& a, const DrawCall& b) {
-    return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.a == b.a &&
-           a.b == b.b && a.aspect == b.aspect && a.h == b.h && a.v == b.v && a.filled == b.filled &&
-           a.form == b.form && a.text == b.text && a.pen == b.pen && a.points == b.points;
 }
 
 // Whether a round circle of one colour can be painted together with the circles gathered.
@@ -82,7 +62,7 @@ void Runtime::draw(DrawCall call) {
     paint_pending_circles();
     if (page_) {
         paint(*page_, call);
-        keep_for_repaint(call);
+        record_.keep(call);
     }
     note(std::move(call));
 }
@@ -116,41 +96,19 @@ void Runtime::paint_pending_circles() {
         circles.points.clear();
     }
     paint(*page_, circles);
-    keep_for_repaint(circles);
-}
-
-// The record holds what the page shows: it starts again at every call that covers the whole
-// page, giving its memory back, and a call of the same shape as one of the last calls kept
-// (the answer cursor blinking in place, a mark drawn again in another colour) paints over all
-// of its pixels and takes its place, so that a program standing idle keeps its record as it
-// is. A record that grows past its bound is given up until the next page-wide call, and the
-// page is rescaled as pixels meanwhile.
-void Runtime::keep_for_repaint(const DrawCall& call) {
-    if (covers_page(call)) {
-        page_record_ = DrawLog{};
-        record_complete_ = true;
-    }
-    if (!record_complete_) return;
-    const auto recent = page_record_.end() - static_cast<long>(std::min(page_record_.size(), kRecentCalls));
-    const auto same = std::find_if(recent, page_record_.end(), [&](const DrawCall& kept) { return same_shape(kept, call); });
-    if (same != page_record_.end()) page_record_.erase(same);
-    if (page_record_.size() >= kRepaintRecordLimit) {
-        page_record_ = DrawLog{};
-        record_complete_ = false;
-        return;
-    }
-    page_record_.push_back(call);
+    record_.keep(circles);
 }
 
 void Runtime::rescale_page(double scale) {
     paint_pending_circles();
     if (!page_) return;
-    if (!record_complete_) {
+    if (!record_.complete()) {
         page_->rescale(scale);
         return;
     }
+    page_.reset();  // its memory can serve the new page
     page_ = make_page(scale);
-    for (const DrawCall& call : page_record_) paint(*page_, call);
+    for (const DrawCall& call : record_.calls()) paint(*page_, call);
 }
 
 void Runtime::text(float x, float y, const std::string& cp932, int h, int v, int colour) {

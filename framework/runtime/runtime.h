@@ -17,6 +17,7 @@
 
 #include "framework/runtime/draw_log.h"
 #include "framework/runtime/page.h"
+#include "framework/runtime/repaint_record.h"
 
 namespace rt {
 
@@ -112,7 +113,7 @@ public:
     // the calls made since the last one that covered the whole page.
     void rescale_page(double scale);
     // The calls that a rescale paints again.
-    const DrawLog& repaint_record() const { return page_record_; }
+    const DrawLog& repaint_record() const { return record_.calls(); }
     // Attaches a draw log (not owned); null detaches it.
     void attach_log(DrawLog* log) { log_ = log; }
     DrawLog* draw_log() { return log_; }
@@ -144,13 +145,11 @@ private:
     // Logs a call whose pen is set and services the window.
     void note(DrawCall call);
     void gather_circle(const DrawCall& circle);
-    void keep_for_repaint(const DrawCall& call);
 
     std::unique_ptr<Page> page_;
     // Circles waiting to be painted together: a call of kind Circles, empty when none waits.
     DrawCall pending_circles_{.kind = DrawKind::Circles};
-    DrawLog page_record_;         // the calls that make up the page now
-    bool record_complete_ = true;  // false once the record outgrew its bound
+    RepaintRecord record_;
     DrawLog* log_ = nullptr;
     PenState state_;
     // When the last pause of the running animation ended its frame; none after a key poll.

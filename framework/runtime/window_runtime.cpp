@@ -171,10 +171,14 @@ std::unique_ptr<Page> WindowRuntime::make_page(double scale) {
         surface->w < width || surface->h < height) {
         return std::make_unique<Page>(scale);
     }
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     window_pixels_ = surface;
-    auto* first = static_cast<unsigned char*>(surface->pixels) + (surface->h - height) / 2 * surface->pitch +
-                  (surface->w - width) / 2 * 4;
+    const int left = (surface->w - width) / 2, top = (surface->h - height) / 2;
+    const SDL_Rect around[] = {{0, 0, surface->w, top},
+                               {0, top + height, surface->w, surface->h - top - height},
+                               {0, top, left, height},
+                               {left + width, top, surface->w - left - width, height}};
+    SDL_FillRects(surface, around, 4, SDL_MapRGB(surface->format, 0, 0, 0));
+    auto* first = static_cast<unsigned char*>(surface->pixels) + top * surface->pitch + left * 4;
     return std::make_unique<Page>(scale, ForeignPixels{first, surface->pitch});
 }
 
@@ -228,7 +232,7 @@ void WindowRuntime::show_scaled(Page& page, SDL_Surface* surface) {
 void WindowRuntime::present() {
     if (size_changed_) show_resized_page();
     SDL_Surface* surface = window_pixels_ ? window_pixels_ : window_surface();
-    if (!surface) return;
+    if (!surface || !this->page()) return;  // no pixels to show, or not even a page of the logical size
     Page& page = *this->page();
     const int left = (surface->w - page.device_width()) / 2;
     const int top = (surface->h - page.device_height()) / 2;

@@ -1,13 +1,13 @@
 // The heaviest work of every program, found by a tour of every page (every section, every page,
 // every step; tests/support/page_tour.h), on the real Cairo page at the window's two sizes:
 // 1440 x 900 and 3840 x 2160 (the page drawn at 2.4 times). A step is the drawing from one
-// wait to the next plus the copy of the pixels it changed into a window surface, as the window
-// shows them; a frame of the window lasts 16.7 ms. Step costs are thread CPU seconds, each the
-// least of three tours, so that a busy machine does not pass for a slow step.
+// wait, or one frame of an animation, to the next; the window runtime draws in the window's own
+// pixels, so showing a step adds only the windowing system's update of the changed rectangle. A
+// frame of the window lasts 16.7 ms. Costs are thread CPU seconds, each the least of three
+// tours, so that a busy machine does not pass for a slow step.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <utility>
 #include <vector>
@@ -28,6 +28,10 @@ using testing_support::TourStop;
 using testing_support::WaitKind;
 
 constexpr int kTours = 3;
+constexpr double kLargeScale = 2.4;
+// A page that draws this many circles at least plots a graph (curves of thousands of dots, plots
+// of hundreds of points).
+constexpr int kGraphCircles = 100;
 
 // The seconds of work this thread has done (<chrono> does not build with the lessons' execution
 // charset).
@@ -37,33 +41,16 @@ double thread_seconds() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
-// A window surface of the page's size, into which the changed pixels are copied as the window
-// runtime copies them before it shows them.
-class WindowSurface {
-public:
-    explicit WindowSurface(const rt::Page& page)
-        : stride_(page.stride()), pixels_(static_cast<std::size_t>(stride_) * page.device_height(), 0) {}
-
-    void show_changes(rt::Page& page) {
-        const auto [x, y, width, height] = page.take_dirty_rect();
-        const unsigned char* source = page.pixels();
-        for (int row = y; row < y + height; ++row) {
-            const std::size_t at = static_cast<std::size_t>(row) * stride_ + static_cast<std::size_t>(x) * 4;
-            std::memcpy(&pixels_[at], source + at, static_cast<std::size_t>(width) * 4);
-        }
-    }
-
-private:
-    int stride_;
-    std::vector<unsigned char> pixels_;
-};
-
 struct StepCost {
     TourStop stop;
     double seconds;
+    int circles;  // circle calls drawn in the step
 };
 
-void rescale(rt::OffscreenRuntime& runtime, double scale) { runtime.page()->rescale(scale); }
+int circles_in(const rt::DrawLog& stretch) {
+    return static_cast<int>(std::count_if(stretch.begin(), stretch.end(),
+                                          [](const rt::DrawCall& call) { return call.kind == rt::DrawKind::Circle; }));
+}
 
 // The cost of every step of a tour of the program at the page's scale, the least of kTours
 // tours for each.
@@ -71,21 +58,19 @@ std::vector<StepCost> step_costs(const LessonProgram& program, double scale) {
     std::vector<StepCost> costs;
     for (int tour = 0; tour < kTours; ++tour) {
         std::size_t step = 0;
-        std::unique_ptr<WindowSurface> window;
         double started = 0;
         testing_support::tour_program(
             program.setup(), program.reset_own_globals, true,
-            [&](const TourStop& stop, const rt::DrawLog&, rt::OffscreenRuntime& runtime) {
-                window->show_changes(*runtime.page());
+            [&](const TourStop& stop, const rt::DrawLog& stretch, rt::OffscreenRuntime& runtime) {
+                runtime.page();  // what waits to be painted is painted before a wait
                 const double seconds = thread_seconds() - started;
-                if (tour == 0) costs.push_back({stop, seconds});
+                if (tour == 0) costs.push_back({stop, seconds, circles_in(stretch)});
                 costs[step].seconds = std::min(costs[step].seconds, seconds);
                 ++step;
                 started = thread_seconds();
             },
             [&](rt::OffscreenRuntime& runtime) {
-                rescale(runtime, scale);
-                window = std::make_unique<WindowSurface>(*runtime.page());
+                runtime.rescale_page(scale);
                 started = thread_seconds();
             });
     }
@@ -112,51 +97,81 @@ BENCHMARK(BM_SlowestStepOfATour)
 
 using PageKey = std::pair<int, int>;  // section, page
 
-// The page whose steps cost most in all, and that cost.
-std::pair<PageKey, double> heaviest_page(const std::vector<StepCost>& costs) {
-    std::map<PageKey, double> pages;
-    for (const StepCost& cost : costs) {
-        if (cost.stop.page > 0) pages[{cost.stop.section, cost.stop.page}] += cost.seconds;
-    }
-    const auto heaviest = std::max_element(pages.begin(), pages.end(),
-                                           [](const auto& a, const auto& b) { return a.second < b.second; });
-    return *heaviest;
+std::string page_name(const PageKey& page) {
+    return "section " + std::to_string(page.first) + ", page " + std::to_string(page.second);
 }
 
-// Tours the program on a page of the window's small size up to the end of `page` and there draws
-// the page again at `scale`, as a resize does; returns the cost of that repaint, the least of
-// kTours.
-double repaint_cost(const LessonProgram& program, PageKey page, double scale) {
+struct PageCost {
+    // A new page of the large size, and every step and frame of the page drawn on it.
+    double drawn = 0;
+    int circles = 0;
+    double repainted = 1e9;  // the finished page drawn again at the large size, as a resize does
+};
+
+// A new white page at the scale: the pixels that a window of that size has to have first.
+double new_page_cost(double scale) {
     double least = 1e9;
     for (int tour = 0; tour < kTours; ++tour) {
-        testing_support::tour_program(
-            program.setup(), program.reset_own_globals, true,
-            [&](const TourStop& stop, const rt::DrawLog&, rt::OffscreenRuntime& runtime) {
-                if (PageKey{stop.section, stop.page} != page || stop.ends_at != WaitKind::SubMenu) return;
-                const double started = thread_seconds();
-                runtime.rescale_page(scale);
-                least = std::min(least, thread_seconds() - started);
-                throw fw::ProgramEnd{0};
-            });
+        const double started = thread_seconds();
+        const rt::Page page(scale);
+        least = std::min(least, thread_seconds() - started);
     }
     return least;
 }
 
-// A resize from 1440 x 900 to 3840 x 2160 on the program's heaviest page (found by the tour),
-// against drawing that page at 3840 x 2160 from the start; argument: the program's index.
-void BM_ResizeRepaintOfTheHeaviestPage(benchmark::State& state) {
+// Every page of the program: what drawing it at the large size from the start costs, and what
+// drawing it again there costs when a window of the small size is resized at the page's end.
+std::map<PageKey, PageCost> page_costs(const LessonProgram& program) {
+    std::map<PageKey, PageCost> pages;
+    const double new_page = new_page_cost(kLargeScale);
+    for (const StepCost& step : step_costs(program, kLargeScale)) {
+        if (step.stop.page == 0) continue;
+        PageCost& page = pages[{step.stop.section, step.stop.page}];
+        if (page.drawn == 0) page.drawn = new_page;
+        page.drawn += step.seconds;
+        page.circles += step.circles;
+    }
+    for (int tour = 0; tour < kTours; ++tour) {
+        testing_support::tour_program(
+            program.setup(), program.reset_own_globals, true,
+            [&](const TourStop& stop, const rt::DrawLog&, rt::OffscreenRuntime& runtime) {
+                if (stop.page == 0 || stop.ends_at != WaitKind::SubMenu) return;
+                runtime.page();
+                const double started = thread_seconds();
+                runtime.rescale_page(kLargeScale);
+                PageCost& page = pages[{stop.section, stop.page}];
+                page.repainted = std::min(page.repainted, thread_seconds() - started);
+                runtime.rescale_page(1);
+            });
+    }
+    return pages;
+}
+
+// A resize from 1440 x 900 to 3840 x 2160 at the end of each page, against drawing that page at
+// 3840 x 2160 from the start: the time is the repaint of the program's heaviest graph page, and
+// the label also names the page whose repaint costs most against its drawing. Argument: the
+// program's index.
+void BM_ResizeRepaintAgainstDrawing(benchmark::State& state) {
     const LessonProgram& program = lesson_programs()[static_cast<std::size_t>(state.range(0))];
     for (auto _ : state) {
-        const auto [page, drawn] = heaviest_page(step_costs(program, 2.4));
-        const double repainted = repaint_cost(program, page, 2.4);
-        state.SetIterationTime(repainted);
-        state.counters["drawn_ms"] = drawn * 1e3;
-        state.counters["repaint_per_draw"] = repainted / drawn;
-        state.SetLabel(program.name + ", section " + std::to_string(page.first) + ", page " +
-                       std::to_string(page.second));
+        const std::map<PageKey, PageCost> pages = page_costs(program);
+        const auto heaviest_graph = std::max_element(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
+            return (a.second.circles >= kGraphCircles ? a.second.drawn : 0) <
+                   (b.second.circles >= kGraphCircles ? b.second.drawn : 0);
+        });
+        const auto worst = std::max_element(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
+            return a.second.repainted / a.second.drawn < b.second.repainted / b.second.drawn;
+        });
+        const PageCost& graph = heaviest_graph->second;
+        state.SetIterationTime(graph.repainted);
+        state.counters["drawn_ms"] = graph.drawn * 1e3;
+        state.counters["repaint_per_draw"] = graph.repainted / graph.drawn;
+        state.counters["worst_repaint_per_draw"] = worst->second.repainted / worst->second.drawn;
+        state.SetLabel(program.name + ", heaviest graph page " + page_name(heaviest_graph->first) +
+                       ", worst " + page_name(worst->first));
     }
 }
-BENCHMARK(BM_ResizeRepaintOfTheHeaviestPage)
+BENCHMARK(BM_ResizeRepaintAgainstDrawing)
     ->DenseRange(0, 3)
     ->Iterations(1)
     ->UseManualTime()

@@ -88,4 +88,34 @@ TEST(RepaintRecord, CirclesOfOneKindInARowAreOneEntry) {
     EXPECT_EQ(record[4].fill, 13) << "a circle filled in another colour is painted alone";
 }
 
+// A filled box hides what lies wholly inside it and every earlier box of its shape; what reaches
+// out of it stays.
+TEST(RepaintRecord, AFilledBoxDropsWhatItHides) {
+    rt::OffscreenRuntime runtime(true);
+    runtime.text(100, 100, "A", 1, 1, 0);           // inside the erase
+    runtime.line(50, 300, 400, 300, 1);             // reaches out of it
+    runtime.filled_box(600, 600, 700, 700, 3, 13);  // a cell, filled again below
+    runtime.text(900, 100, "B", 1, 1, 0);
+    runtime.filled_box(80, 80, 300, 500, 15, 15);   // the erase
+    runtime.filled_box(600, 600, 700, 700, 3, 13);
+    const rt::DrawLog& record = runtime.repaint_record();
+    ASSERT_EQ(record.size(), 4u) << testing_support::dump(record);
+    EXPECT_EQ(record[0].kind, rt::DrawKind::Line);
+    EXPECT_EQ(record[1].text, "B");
+    EXPECT_EQ(record[2].x1, 80);
+    EXPECT_EQ(record[3].x1, 600);
+}
+
+// A white erase of the whole page starts the record again and is not kept: a page drawn again
+// starts white. An erase in another colour is kept.
+TEST(RepaintRecord, AWhitePageWideEraseStartsItEmpty) {
+    rt::OffscreenRuntime runtime(true);
+    runtime.line(0, 0, 10, 10, 0);
+    runtime.filled_box(0, 0, 1760, 1800, 15, 15);
+    EXPECT_TRUE(runtime.repaint_record().empty());
+    runtime.filled_box(0, 0, 1440, 900, 15, 10);
+    ASSERT_EQ(runtime.repaint_record().size(), 1u);
+    EXPECT_EQ(runtime.repaint_record()[0].fill, 10);
+}
+
 }  // namespace

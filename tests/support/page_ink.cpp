@@ -149,6 +149,15 @@ PageDifference smoothed_difference(rt::Page& a, rt::Page& b, int reach) {
     return worst;
 }
 
+std::unique_ptr<rt::Page> copy_of(rt::Page& page) {
+    auto copy = std::make_unique<rt::Page>(page.scale());
+    for (int y = 0; y < page.device_height(); ++y) {
+        std::copy_n(page.pixels() + y * page.stride(), 4 * page.device_width(),
+                    const_cast<unsigned char*>(copy->pixels()) + y * copy->stride());
+    }
+    return copy;
+}
+
 std::unique_ptr<rt::Page> painted_page(const std::vector<rt::DrawCall>& calls, double scale) {
     auto page = std::make_unique<rt::Page>(scale);
     for (const rt::DrawCall& call : calls) rt::paint(*page, call);

@@ -50,6 +50,9 @@ PageDifference page_difference(rt::Page& a, rt::Page& b);
 // or lie a pixel apart differ little; a dot or a stroke missing or added differs much.
 PageDifference smoothed_difference(rt::Page& a, rt::Page& b, int reach);
 
+// A page of its own holding the pixels of `page`.
+std::unique_ptr<rt::Page> copy_of(rt::Page& page);
+
 // A page painted at `scale` from the calls, one at a time.
 std::unique_ptr<rt::Page> painted_page(const std::vector<rt::DrawCall>& calls, double scale);
 

@@ -74,3 +74,24 @@ TEST(GatheredCircles, EveryPageLooksAsPaintedOneCallAtATime) {
 }
 
 }  // namespace
+
+// What a resize paints again is the page as it was drawn: at the page's own size, from its
+// record, every finished page of every program comes out as it was, though the record leaves out what
+// later calls painted over. Only the smoothed edges of a text written over itself again and again
+// (a clock's minutes in an animation) come out lighter, drawn once.
+constexpr int kLargestSmoothingDifference = 64;
+
+TEST(PagesDrawnAgain, EveryFinishedPageFromItsRecordIsThePageAsDrawn) {
+    for (const auto& program : lesson_programs()) {
+        SCOPED_TRACE(program.name);
+        testing_support::tour_program(
+            program.setup(), program.reset_own_globals, true,
+            [&](const TourStop& stop, const rt::DrawLog&, rt::OffscreenRuntime& runtime) {
+                if (stop.page == 0 || stop.ends_at != WaitKind::SubMenu) return;
+                const std::unique_ptr<rt::Page> drawn = testing_support::copy_of(*runtime.page());
+                runtime.rescale_page(1);
+                const PageDifference difference = testing_support::page_difference(*runtime.page(), *drawn);
+                EXPECT_LE(difference.largest, kLargestSmoothingDifference) << stop.describe() << ": " << difference;
+            });
+    }
+}
