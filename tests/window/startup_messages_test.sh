@@ -4,6 +4,8 @@
 # Usage: startup_messages_test.sh PROGRAM_BINARY
 set -euo pipefail
 BINARY=$1
+# A sanitizer build says nothing more at exit.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
