@@ -29,9 +29,9 @@ using testing_support::WaitKind;
 
 constexpr int kTours = 3;
 constexpr double kLargeScale = 2.4;
-// A page that draws this many circles at least plots a graph (curves of thousands of dots, plots
-// of hundreds of points).
-constexpr int kGraphCircles = 100;
+// A page that draws this many circles at least plots a graph (a curve of thousands of dots, a
+// plot of 801 points).
+constexpr int kGraphCircles = 800;
 
 // The seconds of work this thread has done (<chrono> does not build with the lessons' execution
 // charset).
@@ -44,35 +44,78 @@ double thread_seconds() {
 struct StepCost {
     TourStop stop;
     double seconds;
-    int circles;  // circle calls drawn in the step
 };
 
-int circles_in(const rt::DrawLog& stretch) {
-    return static_cast<int>(std::count_if(stretch.begin(), stretch.end(),
-                                          [](const rt::DrawCall& call) { return call.kind == rt::DrawKind::Circle; }));
+using PageKey = std::pair<int, int>;  // section, page
+
+// The keys of a tour of the program, each with the place of the wait it answers, and the circles
+// that each page draws.
+struct TourScript {
+    std::vector<testing_support::TourKey> keys;
+    std::map<PageKey, int> circles;
+};
+
+TourScript tour_script(const LessonProgram& program) {
+    TourScript script;
+    const auto count_circles = [&](const TourStop& stop, const rt::DrawLog& stretch, rt::OffscreenRuntime&) {
+        script.circles[{stop.section, stop.page}] += static_cast<int>(std::count_if(
+            stretch.begin(), stretch.end(), [](const rt::DrawCall& call) { return call.kind == rt::DrawKind::Circle; }));
+    };
+    script.keys = testing_support::tour_program(program.setup(), program.reset_own_globals, false, count_circles).keys;
+    return script;
 }
 
-// The cost of every step of a tour of the program at the page's scale, the least of kTours
-// tours for each.
-std::vector<StepCost> step_costs(const LessonProgram& program, double scale) {
+// Plays a tour's keys again on a page of its own, with no draw log, noting when each stretch of
+// drawing ends: at a key poll or at a timed pause.
+class StepClock : public rt::OffscreenRuntime {
+public:
+    explicit StepClock(double scale) : OffscreenRuntime(true) { rescale_page(scale); }
+
+    struct Mark {
+        double seconds;
+        bool pause;
+    };
+    std::vector<Mark> marks;
+    double started = thread_seconds();
+
+protected:
+    std::string next_key() override {
+        marks.push_back({thread_seconds(), false});
+        return OffscreenRuntime::next_key();
+    }
+    void wait_until(double due) override {
+        marks.push_back({thread_seconds(), true});
+        OffscreenRuntime::wait_until(due);
+    }
+};
+
+// The cost of every step of a tour of the program at the page's scale (the least of kTours
+// plays of its keys for each), with the place it ends at: the wait a key answers, or a frame.
+std::vector<StepCost> step_costs(const LessonProgram& program, const TourScript& script, double scale) {
+    testing_support::Keys keys;
+    for (const testing_support::TourKey& key : script.keys) keys.push_back(key.key);
     std::vector<StepCost> costs;
-    for (int tour = 0; tour < kTours; ++tour) {
-        std::size_t step = 0;
-        double started = 0;
-        testing_support::tour_program(
-            program.setup(), program.reset_own_globals, true,
-            [&](const TourStop& stop, const rt::DrawLog& stretch, rt::OffscreenRuntime& runtime) {
-                runtime.page();  // what waits to be painted is painted before a wait
-                const double seconds = thread_seconds() - started;
-                if (tour == 0) costs.push_back({stop, seconds, circles_in(stretch)});
-                costs[step].seconds = std::min(costs[step].seconds, seconds);
-                ++step;
-                started = thread_seconds();
-            },
-            [&](rt::OffscreenRuntime& runtime) {
-                runtime.rescale_page(scale);
-                started = thread_seconds();
-            });
+    for (int play = 0; play < kTours; ++play) {
+        StepClock clock(scale);
+        testing_support::run_program(program.setup(), program.reset_own_globals, clock, keys);
+        std::size_t poll = 0;
+        int frame = 0;
+        double last = clock.started;
+        for (std::size_t k = 0; k < clock.marks.size() && poll < script.keys.size(); ++k) {
+            const StepClock::Mark& mark = clock.marks[k];
+            TourStop stop = script.keys[poll].stop;
+            if (mark.pause) {
+                stop.frame = frame++;
+                stop.ends_at = WaitKind::Pause;
+            } else {
+                ++poll;
+                frame = 0;
+            }
+            const double seconds = mark.seconds - last;
+            last = mark.seconds;
+            if (play == 0) costs.push_back({stop, seconds});
+            costs[k].seconds = std::min(costs[k].seconds, seconds);
+        }
     }
     return costs;
 }
@@ -81,7 +124,7 @@ std::vector<StepCost> step_costs(const LessonProgram& program, double scale) {
 void BM_SlowestStepOfATour(benchmark::State& state) {
     const LessonProgram& program = lesson_programs()[static_cast<std::size_t>(state.range(0))];
     for (auto _ : state) {
-        const std::vector<StepCost> costs = step_costs(program, static_cast<double>(state.range(1)) / 10);
+        const std::vector<StepCost> costs = step_costs(program, tour_script(program), static_cast<double>(state.range(1)) / 10);
         const auto slowest = std::max_element(costs.begin(), costs.end(), [](const StepCost& a, const StepCost& b) {
             return a.seconds < b.seconds;
         });
@@ -94,8 +137,6 @@ BENCHMARK(BM_SlowestStepOfATour)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-
-using PageKey = std::pair<int, int>;  // section, page
 
 std::string page_name(const PageKey& page) {
     return "section " + std::to_string(page.first) + ", page " + std::to_string(page.second);
@@ -124,12 +165,14 @@ double new_page_cost(double scale) {
 std::map<PageKey, PageCost> page_costs(const LessonProgram& program) {
     std::map<PageKey, PageCost> pages;
     const double new_page = new_page_cost(kLargeScale);
-    for (const StepCost& step : step_costs(program, kLargeScale)) {
+    const TourScript script = tour_script(program);
+    for (const StepCost& step : step_costs(program, script, kLargeScale)) {
         if (step.stop.page == 0) continue;
-        PageCost& page = pages[{step.stop.section, step.stop.page}];
+        const PageKey key{step.stop.section, step.stop.page};
+        PageCost& page = pages[key];
         if (page.drawn == 0) page.drawn = new_page;
         page.drawn += step.seconds;
-        page.circles += step.circles;
+        page.circles = script.circles.at(key);
     }
     for (int tour = 0; tour < kTours; ++tour) {
         testing_support::tour_program(

@@ -74,7 +74,7 @@ public:
 
     rt::DrawLog log;
     std::string stuck_at;
-    int waits = 0;
+    std::vector<TourKey> keys;
 
 protected:
     std::string next_key() override {
@@ -96,12 +96,19 @@ private:
         const Wait wait = wait_of(log);
         stop_.ends_at = wait.kind;
         if (visit_) visit_(stop_, log, *this);
-        ++waits;
         if (wait.kind == WaitKind::Unknown) {
             stuck_at = stop_.describe() + ", after:\n" + dump(log, log.size() > 40 ? log.size() - 40 : 0);
             throw fw::ProgramEnd{kStuck};
         }
         log.clear();
+        const TourStop answered = stop_;
+        const Keys answer = answer_to(wait);
+        for (const std::string& key : answer) keys.push_back({key, answered});
+        add_keys(answer);
+    }
+
+    // The keys that answer a wait; the place moves on to what they open.
+    Keys answer_to(const Wait& wait) {
         switch (wait.kind) {
             case WaitKind::MainMenu: return choose_section();
             case WaitKind::SubMenu: return choose_page(last_entry(wait.text));
@@ -111,27 +118,28 @@ private:
             case WaitKind::Pause:
             case WaitKind::Unknown: break;
         }
+        return {};
     }
 
-    void choose_section() {
+    Keys choose_section() {
         const int entry = std::min(next_section_++, main_menu_entries_);
         stop_ = {entry, 0, 1};
         next_page_ = 1;
-        add_keys(choose(std::to_string(entry)));
+        return choose(std::to_string(entry));
     }
 
     // Each page of the list in turn, then the list's last entry back to the main menu.
-    void choose_page(int last) {
+    Keys choose_page(int last) {
         const int entry = std::min(next_page_++, last);
         stop_ = entry < last ? TourStop{stop_.section, entry, 1} : TourStop{0, 0, 1};
         moves_ = 0;
-        add_keys(choose(std::to_string(entry)));
+        return choose(std::to_string(entry));
     }
 
-    void next_step(const Keys& keys) {
+    Keys next_step(const Keys& keys) {
         ++stop_.step;
         stop_.frame = 0;
-        add_keys(keys);
+        return keys;
     }
 
     // An interactive page is moved a few times before the key that ends it: the arrows and
@@ -173,7 +181,7 @@ TourResult tour_program(const fw::ProgramSetup& setup, fw::Routine reset_own_glo
     result.status = run_program(setup, reset_own_globals, runtime, runtime.log, {});
     result.error_page = runtime.waited_for_close();
     result.stuck_at = runtime.stuck_at;
-    result.waits = runtime.waits;
+    result.keys = std::move(runtime.keys);
     return result;
 }
 

@@ -7,6 +7,7 @@
 // tour needs no key list per page and follows the pages as they change.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/runtime/offscreen_runtime.h"
 #include "framework/shell/program.h"
@@ -33,11 +34,17 @@ struct TourStop {
 using TourVisitor = std::function<void(const TourStop& stop, const rt::DrawLog& stretch,
                                        rt::OffscreenRuntime& runtime)>;
 
+// A key of the tour and the place of the wait it answers.
+struct TourKey {
+    std::string key;
+    TourStop stop;
+};
+
 struct TourResult {
     int status = -1;
-    bool error_page = false;   // a run-time error page ended the run
-    std::string stuck_at;      // a wait the tour could not tell how to answer, with its drawing
-    int waits = 0;             // the waits answered
+    bool error_page = false;    // a run-time error page ended the run
+    std::string stuck_at;       // a wait the tour could not tell how to answer, with its drawing
+    std::vector<TourKey> keys;  // every key typed, in order: the tour can be played again
 };
 
 // Runs the program from start-up through every page, on a runtime with a painted page when
