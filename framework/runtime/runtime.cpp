@@ -87,7 +87,7 @@ void Runtime::gather_circle(const DrawCall& circle) {
 }
 
 void Runtime::paint_pending_circles() {
-    if (pending_circles_.points.empty()) return;
+    if (pending_circles_.points.empty() || !page_) return;
     DrawCall circles = std::exchange(pending_circles_, DrawCall{.kind = DrawKind::Circles});
     if (circles.points.size() == 1) {
         circles.kind = DrawKind::Circle;

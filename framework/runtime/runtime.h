@@ -130,9 +130,6 @@ protected:
     // Called by every drawing verb: lets a runtime keep its window serviced during long
     // drawing loops (and end the program when it has been closed).
     virtual void after_drawing() {}
-    // Paints the circles gathered for painting together; the runtimes call it before the page
-    // is shown or a key is read.
-    void paint_pending_circles();
     // A new, white page at the scale, for drawing the page again at a new size.
     virtual std::unique_ptr<Page> make_page(double scale) { return std::make_unique<Page>(scale); }
     // Gives up the page, painting nothing from then on (its pixels are about to go).
@@ -145,6 +142,9 @@ private:
     // Logs a call whose pen is set and services the window.
     void note(DrawCall call);
     void gather_circle(const DrawCall& circle);
+    // Paints the circles gathered for painting together: before any other call, before a key is
+    // read or a pause shows the page, and before the page is looked at.
+    void paint_pending_circles();
 
     std::unique_ptr<Page> page_;
     // Circles waiting to be painted together: a call of kind Circles, empty when none waits.

@@ -43,7 +43,8 @@ double thread_seconds() {
 
 struct StepCost {
     TourStop stop;
-    double seconds;
+    double seconds;        // the least of the plays
+    double first_seconds;  // the first play, with every glyph rasterised for the first time
 };
 
 using PageKey = std::pair<int, int>;  // section, page
@@ -113,14 +114,16 @@ std::vector<StepCost> step_costs(const LessonProgram& program, const TourScript&
             }
             const double seconds = mark.seconds - last;
             last = mark.seconds;
-            if (play == 0) costs.push_back({stop, seconds});
+            if (play == 0) costs.push_back({stop, seconds, seconds});
             costs[k].seconds = std::min(costs[k].seconds, seconds);
         }
     }
     return costs;
 }
 
-// The slowest step of each program; arguments: the program's index and the scale in tenths.
+// The slowest step of each program, and of the first play, where every text size is new to the
+// glyph cache (as when a teacher first opens a page); arguments: the program's index and the
+// scale in tenths.
 void BM_SlowestStepOfATour(benchmark::State& state) {
     const LessonProgram& program = lesson_programs()[static_cast<std::size_t>(state.range(0))];
     for (auto _ : state) {
@@ -128,8 +131,12 @@ void BM_SlowestStepOfATour(benchmark::State& state) {
         const auto slowest = std::max_element(costs.begin(), costs.end(), [](const StepCost& a, const StepCost& b) {
             return a.seconds < b.seconds;
         });
+        const auto slowest_first = std::max_element(costs.begin(), costs.end(), [](const StepCost& a, const StepCost& b) {
+            return a.first_seconds < b.first_seconds;
+        });
         state.SetIterationTime(slowest->seconds);
-        state.SetLabel(program.name + ", " + slowest->stop.describe());
+        state.counters["first_play_ms"] = slowest_first->first_seconds * 1e3;
+        state.SetLabel(program.name + ", " + slowest->stop.describe() + "; first play: " + slowest_first->stop.describe());
     }
 }
 BENCHMARK(BM_SlowestStepOfATour)
