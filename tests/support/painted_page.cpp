@@ -321,8 +321,9 @@ std::vector<std::size_t> key_waits(const rt::DrawLog& log) {
 }
 
 std::string area_text(const Area& a) {
-    return "(" + std::to_string(a.x1) + ", " + std::to_string(a.y1) + ") to (" + std::to_string(a.x2) + ", " +
-           std::to_string(a.y2) + ")";
+    std::ostringstream text;
+    text << "(" << a.x1 << ", " << a.y1 << ") to (" << a.x2 << ", " << a.y2 << ")";
+    return text.str();
 }
 
 // Every probe of the log's calls that no later call reaches, looked for on the page, from the
