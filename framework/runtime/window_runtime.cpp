@@ -107,7 +107,7 @@ std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
         std::fprintf(stderr, "%s\n", missing.c_str());
         return nullptr;
     }
-    // The page is copied into the window's own pixels; no GPU renderer is needed for that.
+    // The page is drawn in the window's own pixels; no GPU renderer is needed for that.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Only the windowing systems that the environment names are tried, so that a display that
     // cannot be reached is reported as that, and SDL never settles for a driver that draws
