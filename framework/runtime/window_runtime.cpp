@@ -57,26 +57,6 @@ bool types_nothing_else(int sdl_keycode) {
            !is_keypad(scancode);
 }
 
-}  // namespace
-
-std::string key_for(int sdl_keycode) {
-    switch (sdl_keycode) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return kEnterKey;
-        case SDLK_BACKSPACE: return kBackspaceKey;
-        case SDLK_DELETE:
-        case SDLK_ESCAPE: return kClearKey;
-        case SDLK_RIGHT: return kRightKey;
-        case SDLK_LEFT: return kLeftKey;
-        case SDLK_UP: return kUpKey;
-        case SDLK_DOWN: return kDownKey;
-        case SDLK_TAB: return "\t";
-        default: return types_nothing_else(sdl_keycode) ? kOtherKey : std::string();
-    }
-}
-
-namespace {
-
 // The displays that the environment names, for the messages when no window can be opened.
 std::string named_displays(const char* x11, const char* wayland) {
     std::string named;
@@ -100,7 +80,31 @@ std::string missing_parts() {
     return missing;
 }
 
+// Where a page fitted to the surface at `scale` stands in it, centred.
+SDL_Rect centred_page(const SDL_Surface* surface, double scale) {
+    const double usable = Page::usable_scale(scale);
+    const int width = static_cast<int>(std::lround(kPageWidth * usable));
+    const int height = static_cast<int>(std::lround(kPageHeight * usable));
+    return {(surface->w - width) / 2, (surface->h - height) / 2, width, height};
+}
+
 }  // namespace
+
+std::string key_for(int sdl_keycode) {
+    switch (sdl_keycode) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return kEnterKey;
+        case SDLK_BACKSPACE: return kBackspaceKey;
+        case SDLK_DELETE:
+        case SDLK_ESCAPE: return kClearKey;
+        case SDLK_RIGHT: return kRightKey;
+        case SDLK_LEFT: return kLeftKey;
+        case SDLK_UP: return kUpKey;
+        case SDLK_DOWN: return kDownKey;
+        case SDLK_TAB: return "\t";
+        default: return types_nothing_else(sdl_keycode) ? kOtherKey : std::string();
+    }
+}
 
 std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
     if (const std::string missing = missing_parts(); !missing.empty()) {
@@ -164,15 +168,12 @@ WindowRuntime::~WindowRuntime() {
 std::unique_ptr<Page> WindowRuntime::make_page(double scale) {
     window_pixels_ = nullptr;
     SDL_Surface* surface = window_surface();
-    const double usable = Page::usable_scale(scale);
-    const int width = static_cast<int>(std::lround(kPageWidth * usable));
-    const int height = static_cast<int>(std::lround(kPageHeight * usable));
-    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(surface) ||
-        surface->w < width || surface->h < height) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(surface)) {
         return std::make_unique<Page>(scale);
     }
+    const auto [left, top, width, height] = centred_page(surface, scale);
+    if (surface->w < width || surface->h < height) return std::make_unique<Page>(scale);
     window_pixels_ = surface;
-    const int left = (surface->w - width) / 2, top = (surface->h - height) / 2;
     const SDL_Rect around[] = {{0, 0, surface->w, top},
                                {0, top + height, surface->w, surface->h - top - height},
                                {0, top, left, height},
@@ -217,10 +218,7 @@ void WindowRuntime::show_scaled(Page& page, SDL_Surface* surface) {
                                                              page.device_height(), 32, page.stride(),
                                                              SDL_PIXELFORMAT_RGB888);
     if (!source) return;
-    const double scale = Page::usable_scale(fitting_scale(window_));
-    const int width = static_cast<int>(std::lround(kPageWidth * scale));
-    const int height = static_cast<int>(std::lround(kPageHeight * scale));
-    SDL_Rect target{(surface->w - width) / 2, (surface->h - height) / 2, width, height};
+    SDL_Rect target = centred_page(surface, fitting_scale(window_));
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     SDL_BlitScaled(source, nullptr, surface, &target);
     SDL_FreeSurface(source);
