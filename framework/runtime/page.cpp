@@ -77,8 +77,15 @@ Page::Page(double scale, ForeignPixels pixels) : scale_(usable_scale(scale)), ow
     start_drawing();
 }
 
+// A context on a surface that failed, or one that cannot be had, draws nothing and says nothing:
+// either is an error here, so that a page never stays blank unnoticed.
 void Page::start_drawing() {
     cairo_ = cairo_create(surface_);
+    if (const cairo_status_t status = cairo_status(cairo_); status != CAIRO_STATUS_SUCCESS) {
+        cairo_destroy(cairo_);
+        cairo_surface_destroy(surface_);
+        throw PageAllocationError(std::string("cannot draw the page: ") + cairo_status_to_string(status));
+    }
     prepare_context();
     clear(kWhite);
 }
@@ -118,14 +125,17 @@ void Page::prepare_context() {
 void Page::rescale(double scale) {
     const double old_scale = scale_;
     cairo_surface_t* new_surface = allocate_image(scale);
-    if (!new_surface) {
+    cairo_t* new_cairo = new_surface ? cairo_create(new_surface) : nullptr;
+    if (!new_cairo || cairo_status(new_cairo) != CAIRO_STATUS_SUCCESS) {
+        cairo_destroy(new_cairo);
+        cairo_surface_destroy(new_surface);
         scale_ = old_scale;
         return;
     }
     cairo_surface_t* old_surface = surface_;
     cairo_destroy(cairo_);
     surface_ = new_surface;
-    cairo_ = cairo_create(surface_);
+    cairo_ = new_cairo;
     cairo_scale(cairo_, scale_ / old_scale, scale_ / old_scale);
     cairo_set_source_surface(cairo_, old_surface, 0, 0);
     cairo_paint(cairo_);

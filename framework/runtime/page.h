@@ -57,7 +57,8 @@ using ImageAllocator = cairo_surface_t* (*)(int width, int height);
 // Null puts the real one back.
 void set_image_allocator(ImageAllocator allocator);
 
-// Thrown when not even the page at its logical size can be allocated.
+// Thrown when not even the page at its logical size can be allocated, or pixels given to draw
+// in cannot be drawn in.
 struct PageAllocationError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -76,7 +77,8 @@ public:
     // even that can be had it throws PageAllocationError.
     explicit Page(double scale = 1.0);
     // A page drawn straight into someone else's pixels, which must hold its device size at the
-    // scale (bounded as above) and outlive it.
+    // scale (bounded as above) and outlive it. Throws PageAllocationError when they cannot be
+    // drawn in (a stride too small for the width, no memory for the drawing context).
     Page(double scale, ForeignPixels pixels);
     ~Page();
     Page(const Page&) = delete;
@@ -126,7 +128,8 @@ private:
     // Allocates an image for the scale, or for scale 1 when that fails; sets scale_ to the one
     // allocated. Null when neither can be had.
     cairo_surface_t* allocate_image(double scale);
-    // The context for a new surface, cleared white.
+    // The context for a new surface, cleared white; throws PageAllocationError, releasing the
+    // surface, when the surface or its context failed.
     void start_drawing();
     void prepare_context();
     double erasing_fringe(int colour) const;

@@ -35,7 +35,7 @@ void service_current() { current->keep_serviced(); }
 
 }  // namespace
 
-Runtime::Runtime(std::unique_ptr<Page> page) : page_(std::move(page)) {
+Runtime::Runtime(std::unique_ptr<Page> page) : page_(std::move(page)), paints_(page_ != nullptr) {
     state_.font_name = "ｺﾞｼｯｸ";
 }
 
@@ -60,8 +60,8 @@ void Runtime::set_draw_width(float width) {
 void Runtime::draw(DrawCall call) {
     call.pen = state_;
     paint_pending_circles();
-    if (page_) {
-        paint(*page_, call);
+    if (paints_) {
+        if (page_) paint(*page_, call);
         record_.keep(call);
     }
     note(std::move(call));
@@ -87,7 +87,7 @@ void Runtime::gather_circle(const DrawCall& circle) {
 }
 
 void Runtime::paint_pending_circles() {
-    if (pending_circles_.points.empty() || !page_) return;
+    if (pending_circles_.points.empty()) return;
     DrawCall circles = std::exchange(pending_circles_, DrawCall{.kind = DrawKind::Circles});
     if (circles.points.size() == 1) {
         circles.kind = DrawKind::Circle;
@@ -95,20 +95,23 @@ void Runtime::paint_pending_circles() {
         circles.y1 = circles.points.front().y;
         circles.points.clear();
     }
-    paint(*page_, circles);
+    if (page_) paint(*page_, circles);
     record_.keep(circles);
 }
 
 void Runtime::rescale_page(double scale) {
     paint_pending_circles();
-    if (!page_) return;
-    if (!record_.complete()) {
+    if (!paints_) return;
+    if (page_ && !record_.complete()) {
         page_->rescale(scale);
         return;
     }
+    // A lost page whose record is incomplete comes back white; the next page-wide erase mends it.
     page_.reset();  // its memory can serve the new page
     page_ = make_page(scale);
-    for (const DrawCall& call : record_.calls()) paint(*page_, call);
+    if (record_.complete()) {
+        for (const DrawCall& call : record_.calls()) paint(*page_, call);
+    }
 }
 
 void Runtime::text(float x, float y, const std::string& cp932, int h, int v, int colour) {
@@ -138,7 +141,7 @@ void Runtime::circle(float x, float y, float r, int colour, float aspect, bool f
     DrawCall call{.kind = DrawKind::Circle, .x1 = x, .y1 = y, .x2 = r, .aspect = aspect,
                   .colour = colour, .fill = interior, .filled = filled, .pen = state_};
     if (aspect != 1 || (filled && interior != colour)) return draw(std::move(call));
-    if (page_) gather_circle(call);
+    if (paints_) gather_circle(call);
     note(std::move(call));
 }
 

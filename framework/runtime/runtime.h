@@ -104,13 +104,15 @@ public:
     float rnd();
 
     // The page image, with every call made so far painted, for PNG capture; null when this
-    // runtime paints nothing.
+    // runtime paints nothing, or while it has lost its page for want of memory (the calls are
+    // still kept, and the next rescale_page draws them on a new page).
     Page* page() {
         paint_pending_circles();
         return page_.get();
     }
     // Draws the page again at a scale (device pixels per page pixel) on a new page, sharp: from
-    // the calls made since the last one that covered the whole page.
+    // the calls made since the last one that covered the whole page. Throws PageAllocationError,
+    // and has no page, when not even a page of the logical size can be had.
     void rescale_page(double scale);
     // The calls that a rescale paints again.
     const DrawLog& repaint_record() const { return record_.calls(); }
@@ -132,7 +134,8 @@ protected:
     virtual void after_drawing() {}
     // A new, white page at the scale, for drawing the page again at a new size.
     virtual std::unique_ptr<Page> make_page(double scale) { return std::make_unique<Page>(scale); }
-    // Gives up the page, painting nothing from then on (its pixels are about to go).
+    // Gives up the page (its pixels are about to go); the calls made from then on are kept for
+    // the next rescale_page.
     void drop_page() { page_.reset(); }
 
 private:
@@ -147,6 +150,7 @@ private:
     void paint_pending_circles();
 
     std::unique_ptr<Page> page_;
+    const bool paints_;  // whether this runtime was given a page to paint
     // Circles waiting to be painted together: a call of kind Circles, empty when none waits.
     DrawCall pending_circles_{.kind = DrawKind::Circles};
     RepaintRecord record_;

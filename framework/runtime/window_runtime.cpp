@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "framework/core/errors.h"
 #include "framework/core/text_ops.h"
@@ -78,6 +80,18 @@ std::string missing_parts() {
     const std::string converter = open_text_converters();
     if (!converter.empty()) missing += (missing.empty() ? "" : "; ") + converter;
     return missing;
+}
+
+// The window library keeps a window's pixel count in a 32-bit int: the pixels of a larger window
+// cannot be had, and their size wraps round to a buffer far smaller than the window it is said
+// to hold. So a window is too large to show when its 4-byte pixels take more than an int counts.
+bool too_large_to_show(int width, int height) {
+    return std::int64_t{width} * height * 4 > std::numeric_limits<int>::max();
+}
+
+// "1440×900" for messages: UTF-8, as the terminal reads it, whatever the encoding of the texts.
+std::string size_text(int width, int height) {
+    return std::to_string(width) + "\xC3\x97" + std::to_string(height);
 }
 
 // Where a page fitted to the surface at `scale` stands in it, centred.
@@ -183,36 +197,63 @@ std::unique_ptr<Page> WindowRuntime::make_page(double scale) {
     return std::make_unique<Page>(scale, ForeignPixels{first, surface->pitch});
 }
 
-// The window's own pixels, or null while it has none (a window larger than the memory there is
-// for them): the lesson goes on unseen until a change of size gives the window pixels again.
+// The window's own pixels, or null while it has none (a window too large to show, or one whose
+// pixels the system refused): the lesson goes on unseen until a change of size gives the window
+// pixels again.
 SDL_Surface* WindowRuntime::window_surface() {
     if (surface_missing_) return nullptr;
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    SDL_Surface* surface = too_large_to_show(width, height) ? nullptr : SDL_GetWindowSurface(window_);
     if (!surface) {
-        std::fprintf(stderr, "cannot show the page: %s; it is shown again when the window changes size\n",
-                     SDL_GetError());
+        if (too_large_to_show(width, height)) {
+            std::fprintf(stderr, "the window, %s, is too large to show; the lesson goes on and is shown again "
+                         "when the window is smaller\n", size_text(width, height).c_str());
+        } else {
+            std::fprintf(stderr, "the window, %s, cannot be shown (%s); the lesson goes on and is shown again "
+                         "when the window changes size\n", size_text(width, height).c_str(), SDL_GetError());
+        }
         surface_missing_ = true;
         whole_page_stale_ = true;
     }
     return surface;
 }
 
+// Whether the window is still the size that the frame about to be shown was painted for: a
+// window resized while it was painted would show the frame's top left corner, its black margin
+// for a window that has shrunk.
+bool WindowRuntime::frame_fits_window() {
+    pump_events();
+    return !size_changed_;
+}
+
 // A window of a new size shows at once the page it had, scaled to fit, never black; then the
 // page is drawn again sharp at the new size, once for a burst of size changes (the events of a
 // window being dragged are all handled before the next present). The window frees its old
-// pixels when it is asked for its new ones, so a page drawn in them takes a copy first.
+// pixels when it is asked for its new ones, so a page drawn in them takes a copy first, or, when
+// there is no memory for the copy, goes before them; it is drawn again from its record.
 void WindowRuntime::show_resized_page() {
     size_changed_ = false;
     surface_missing_ = false;
-    Page& old_page = *page();
-    if (!old_page.owns_pixels()) old_page.rescale(old_page.scale());
+    if (Page* old_page = page(); old_page && !old_page->owns_pixels()) {
+        old_page->rescale(old_page->scale());
+        if (!old_page->owns_pixels()) drop_page();
+    }
     window_pixels_ = nullptr;
-    if (SDL_Surface* surface = window_surface()) show_scaled(old_page, surface);
-    rescale_page(fitting_scale(window_));
+    SDL_Surface* surface = window_surface();
+    if (surface && page()) show_scaled(*page(), surface);
+    if (size_changed_) return;
+    try {
+        rescale_page(fitting_scale(window_));
+    } catch (const PageAllocationError& failure) {
+        std::fprintf(stderr, "cannot show the page: %s; the lesson goes on and is shown again when the "
+                     "window changes size\n", failure.what());
+    }
     whole_page_stale_ = true;
 }
 
-// The page's pixels stretched to the size that the window fits it at, centred, the rest black.
+// The page's pixels stretched to the size that the window fits it at, centred, the rest black;
+// shown unless the window has changed size again meanwhile.
 void WindowRuntime::show_scaled(Page& page, SDL_Surface* surface) {
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(page.pixels()), page.device_width(),
                                                              page.device_height(), 32, page.stride(),
@@ -222,18 +263,19 @@ void WindowRuntime::show_scaled(Page& page, SDL_Surface* surface) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     SDL_BlitScaled(source, nullptr, surface, &target);
     SDL_FreeSurface(source);
-    SDL_UpdateWindowSurface(window_);
+    if (frame_fits_window()) SDL_UpdateWindowSurface(window_);
 }
 
 // The page is kept at the window's own resolution, so showing it is an update of the changed
-// rectangle of the window, after a copy of its pixels when the page has its own.
+// rectangle of the window, after a copy of its pixels when the page has its own. The sizes the
+// window took while the page was drawn are caught up with first, so that no frame painted for
+// another size is shown.
 void WindowRuntime::present() {
-    if (size_changed_) show_resized_page();
+    while (!frame_fits_window()) show_resized_page();
     SDL_Surface* surface = window_pixels_ ? window_pixels_ : window_surface();
-    if (!surface || !this->page()) return;  // no pixels to show, or not even a page of the logical size
+    if (!surface || !this->page()) return;  // no pixels to show, or no page for want of memory
     Page& page = *this->page();
-    const int left = (surface->w - page.device_width()) / 2;
-    const int top = (surface->h - page.device_height()) / 2;
+    const SDL_Rect place = centred_page(surface, page.scale());
     std::array<int, 4> rect = page.take_dirty_rect();
     if (whole_page_stale_) {
         // Around a page with pixels of its own the window is black; around one drawn in the
@@ -244,14 +286,14 @@ void WindowRuntime::present() {
         return;
     }
     // Clip to the window, which may be smaller than the page for a moment while it resizes.
-    const int x1 = std::max(rect[0], -left), y1 = std::max(rect[1], -top);
-    const int x2 = std::min(rect[0] + rect[2], surface->w - left);
-    const int y2 = std::min(rect[1] + rect[3], surface->h - top);
+    const int x1 = std::max(rect[0], -place.x), y1 = std::max(rect[1], -place.y);
+    const int x2 = std::min(rect[0] + rect[2], surface->w - place.x);
+    const int y2 = std::min(rect[1] + rect[3], surface->h - place.y);
     if (x2 > x1 && y2 > y1 && page.owns_pixels()) {
         SDL_LockSurface(surface);
         const unsigned char* source = page.pixels() + y1 * page.stride() + x1 * 4;
-        auto* target = static_cast<unsigned char*>(surface->pixels) + (top + y1) * surface->pitch +
-                       (left + x1) * surface->format->BytesPerPixel;
+        auto* target = static_cast<unsigned char*>(surface->pixels) + (place.y + y1) * surface->pitch +
+                       (place.x + x1) * surface->format->BytesPerPixel;
         SDL_ConvertPixels(x2 - x1, y2 - y1, SDL_PIXELFORMAT_RGB888, source, page.stride(),
                           surface->format->format, target, surface->pitch);
         SDL_UnlockSurface(surface);
@@ -259,7 +301,7 @@ void WindowRuntime::present() {
     if (whole_page_stale_) {
         SDL_UpdateWindowSurface(window_);
     } else if (x2 > x1 && y2 > y1) {
-        const SDL_Rect changed{left + x1, top + y1, x2 - x1, y2 - y1};
+        const SDL_Rect changed{place.x + x1, place.y + y1, x2 - x1, y2 - y1};
         SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
     }
     whole_page_stale_ = false;
@@ -308,8 +350,9 @@ void WindowRuntime::after_drawing() {
 // the last poll), at most until the blink turns.
 std::string WindowRuntime::next_key() {
     pump_events();
+    if (keys_.empty()) present();
+    // Showing the page looks at the window's events too, and may have found a key.
     if (keys_.empty()) {
-        present();
         wait_for_event(blinking_ ? static_cast<int>(kBlinkHalfPeriodMs - SDL_GetTicks() % kBlinkHalfPeriodMs) : -1);
         pump_events();
     }

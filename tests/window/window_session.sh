@@ -19,29 +19,11 @@ CAPTURES=$2
 SEND_CLOSE=$3
 mkdir -p "$CAPTURES"
 
+source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
+
 fail() {
     echo "FAIL: $1" >&2
     exit 1
-}
-
-start_display() {
-    local fd_file
-    fd_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$fd_file" 2>/dev/null &
-    XVFB_PID=$!
-    for _ in $(seq 100); do
-        [ -s "$fd_file" ] && break
-        sleep 0.1
-    done
-    DISPLAY=":$(cat "$fd_file")"
-    export DISPLAY
-    rm -f "$fd_file"
-    trap stop_all EXIT
-}
-
-stop_all() {
-    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
 }
 
 # start_program BINARY TITLE: starts it and waits for its window.

@@ -1,0 +1,226 @@
+// The window runtime in a real window on the test's display, resized from outside as a window
+// manager resizes it: windows too large to show, a window that shrinks while a frame for its
+// larger size is being painted, and memory that runs short in the middle of a resize. What the
+// window shows is read back from the display; what the runtime presents is seen by standing in
+// for the window library's calls that hand out the window's pixels and show them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/runtime/window_runtime.h"
+
+// The X headers define names (None, Bool) that the test framework's headers use: they come last.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <cairo.h>
+#include <dlfcn.h>
+
+namespace {
+
+struct Size {
+    int width, height;
+};
+
+// What the runtime did with the window's pixels, seen from outside.
+SDL_Window* seen_window = nullptr;
+Size surface_size{};                                  // of the pixels handed out last
+std::function<void(const Size&)> on_window_surface;   // called with each size handed out
+struct Present {
+    Size frame;   // the pixels shown
+    Size window;  // the window on the display at that moment
+};
+std::vector<Present> presents;
+std::function<Size()> display_size;  // the window's size on the display, while a test watches
+
+template <typename Function>
+Function real(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+void note_present() {
+    if (display_size) presents.push_back({surface_size, display_size()});
+}
+
+}  // namespace
+
+// Stand-ins for the window library's own functions, which the runtime calls through these.
+extern "C" SDL_Surface* SDL_GetWindowSurface(SDL_Window* window) {
+    static const auto get = real<SDL_Surface* (*)(SDL_Window*)>("SDL_GetWindowSurface");
+    SDL_Surface* surface = get(window);
+    seen_window = window;
+    if (surface) {
+        surface_size = {surface->w, surface->h};
+        if (on_window_surface) on_window_surface(surface_size);
+    }
+    return surface;
+}
+
+extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
+    static const auto update = real<int (*)(SDL_Window*)>("SDL_UpdateWindowSurface");
+    note_present();
+    return update(window);
+}
+
+extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+    static const auto update = real<int (*)(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
+    note_present();
+    return update(window, rects, count);
+}
+
+namespace {
+
+unsigned screen_colour(int palette_index) {
+    const rt::Rgb& c = rt::palette()[static_cast<std::size_t>(palette_index)];
+    const auto byte = [](double v) { return static_cast<unsigned>(std::lround(v * 255)); };
+    return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+}
+
+cairo_surface_t* no_image(int, int) { return cairo_image_surface_create(CAIRO_FORMAT_RGB24, -1, -1); }
+
+class RealWindow : public ::testing::Test {
+protected:
+    RealWindow() {
+        presents.clear();
+        on_window_surface = nullptr;
+        window_ = rt::WindowRuntime::open("window runtime test");
+        display_ = XOpenDisplay(nullptr);
+        if (!window_ || !display_ || !seen_window) return;
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(seen_window, &info) && info.subsystem == SDL_SYSWM_X11) x_window_ = info.info.x11.window;
+        display_size = [this] { return size_on_display(); };
+    }
+    ~RealWindow() override {
+        display_size = nullptr;
+        on_window_surface = nullptr;
+        rt::set_image_allocator(nullptr);
+        window_.reset();
+        if (display_) XCloseDisplay(display_);
+    }
+    void SetUp() override { ASSERT_TRUE(window_ && display_ && x_window_) << "no window on the test display"; }
+
+    // Resizes the window as a window manager does, and waits until the runtime has seen it.
+    void resize_from_outside(Size size) {
+        resize_on_display(size);
+        for (int tries = 0; tries < 500 && !sdl_size_is(size); ++tries) window_->pause(1);
+        ASSERT_TRUE(sdl_size_is(size)) << "the window never became " << size.width << "x" << size.height;
+        window_->pause(1);
+    }
+    void resize_on_display(Size size) {
+        XResizeWindow(display_, x_window_, static_cast<unsigned>(size.width), static_cast<unsigned>(size.height));
+        XSync(display_, False);
+    }
+    Size size_on_display() {
+        Window root;
+        int x, y;
+        unsigned width, height, border, depth;
+        XGetGeometry(display_, x_window_, &root, &x, &y, &width, &height, &border, &depth);
+        return {static_cast<int>(width), static_cast<int>(height)};
+    }
+    // The colour the display shows at a page point, for the window at its present size.
+    unsigned shown_at(float page_x, float page_y) {
+        const Size window = size_on_display();
+        const double scale = std::min(window.width / double(rt::kPageWidth), window.height / double(rt::kPageHeight));
+        const int left = (window.width - static_cast<int>(std::lround(rt::kPageWidth * scale))) / 2;
+        const int top = (window.height - static_cast<int>(std::lround(rt::kPageHeight * scale))) / 2;
+        XImage* image = XGetImage(display_, x_window_, left + static_cast<int>(page_x * scale),
+                                  top + static_cast<int>(page_y * scale), 1, 1, AllPlanes, ZPixmap);
+        if (!image) return 0xFFFFFFFF;
+        const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+        XDestroyImage(image);
+        return static_cast<unsigned>(pixel);
+    }
+    bool sdl_size_is(Size size) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(seen_window, &width, &height);
+        return width == size.width && height == size.height;
+    }
+
+    std::unique_ptr<rt::WindowRuntime> window_;
+    Display* display_ = nullptr;
+    Window x_window_ = 0;
+};
+
+constexpr Size kScreen{1440, 900};
+
+// Windows whose pixels would take 4 GB or more (a count the window library wraps round), and
+// one of 2 GB, each keep the lesson going: what is drawn meanwhile is shown once the window is
+// smaller again, and the reason is said with the size.
+TEST_F(RealWindow, AWindowTooLargeToShowKeepsTheLessonGoing) {
+    window_->filled_box(100, 100, 300, 200, 2, 2);
+    int colour = 3;
+    for (const Size size : {Size{32768, 32768}, Size{65535, 16385}, Size{40000, 30000}, Size{23200, 23200}}) {
+        const std::string name = std::to_string(size.width) + "\xC3\x97" + std::to_string(size.height);
+        SCOPED_TRACE(name);
+        testing::internal::CaptureStderr();
+        resize_from_outside(size);
+        window_->filled_box(400, 100 + 20 * colour, 600, 110 + 20 * colour, colour, colour);
+        window_->pause(1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("the window, " + name + ", is too large to show"), std::string::npos) << said;
+        resize_from_outside(kScreen);
+        EXPECT_EQ(shown_at(200, 150), screen_colour(2));
+        EXPECT_EQ(shown_at(500, 105 + 20 * colour), screen_colour(colour)) << "drawn while too large";
+        ++colour;
+    }
+}
+
+// A window that grows far past the page's largest size and at once shrinks back: the frame
+// painted for the large size is never shown in the small window (its black margin would be all
+// that shows); the page is shown at the small size.
+TEST_F(RealWindow, AFrameForASizeTheWindowNoLongerHasIsNeverShown) {
+    window_->filled_box(600, 400, 840, 500, 2, 2);
+    window_->pause(1);
+    on_window_surface = [this](const Size& size) {
+        if (size.width < 16000) return;
+        on_window_surface = nullptr;
+        resize_on_display(kScreen);  // the user lets go of the window at its old size
+    };
+    presents.clear();
+    resize_on_display({16000, 10000});
+    for (int tries = 0; tries < 500 && (on_window_surface || !sdl_size_is(kScreen)); ++tries) window_->pause(1);
+    window_->pause(1);
+    ASSERT_FALSE(on_window_surface) << "the window never had its pixels at the large size";
+    ASSERT_FALSE(presents.empty());
+    for (const Present& shown : presents) {
+        EXPECT_LE(shown.frame.width, shown.window.width) << "a frame of " << shown.frame.width << "x"
+                                                         << shown.frame.height << " shown in a window of "
+                                                         << shown.window.width << "x" << shown.window.height;
+        EXPECT_LE(shown.frame.height, shown.window.height);
+    }
+    EXPECT_EQ(surface_size.width, kScreen.width);
+    EXPECT_EQ(shown_at(720, 450), screen_colour(2)) << "the page, not black";
+}
+
+// Memory runs short in the middle of a resize, in each order it can: the page drawn in the
+// window's pixels cannot be copied before the window frees them; no page at all can be had
+// while the window is too large to show. The lesson goes on, and once memory is back the
+// window shows everything drawn, from the page's record.
+TEST_F(RealWindow, MemoryShortDuringAResizeLosesNothingDrawn) {
+    window_->filled_box(100, 100, 300, 200, 2, 2);
+    window_->pause(1);
+    rt::set_image_allocator(no_image);
+    resize_from_outside({1000, 700});
+    EXPECT_EQ(shown_at(200, 150), screen_colour(2)) << "drawn again in the new pixels without a copy";
+
+    testing::internal::CaptureStderr();
+    resize_from_outside({65535, 16385});
+    window_->filled_box(400, 300, 600, 400, 5, 5);  // drawn while the runtime has no page
+    window_->pause(1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot show the page"), std::string::npos) << said;
+
+    rt::set_image_allocator(nullptr);
+    resize_from_outside(kScreen);
+    EXPECT_EQ(shown_at(200, 150), screen_colour(2));
+    EXPECT_EQ(shown_at(500, 350), screen_colour(5)) << "drawn while there was no page";
+}
+
+}  // namespace
