@@ -139,9 +139,11 @@ std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
     install_x_error_filter();
+    // The window library's own reason here ("x11 not available") reads like a missing library,
+    // while what failed is the connection to the display.
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "cannot open a window: the display %s cannot be opened (%s); run the program "
-                     "on a desktop or under xvfb-run\n", named_displays(x11, wayland).c_str(), SDL_GetError());
+        std::fprintf(stderr, "cannot open a window: the display %s cannot be reached; run the program on a "
+                     "desktop, or under xvfb-run\n", named_displays(x11, wayland).c_str());
         return nullptr;
     }
     SDL_Rect usable{0, 0, kPageWidth, kPageHeight};

@@ -45,6 +45,7 @@ private:
     bool wait_for_event(int timeout_ms);
     void handle(const SDL_Event& event);
     SDL_Surface* window_surface();
+    bool frame_fits_window();
     void show_resized_page();
     void show_scaled(Page& page, SDL_Surface* surface);
     void present();
