@@ -6,6 +6,7 @@
 
 #include "framework/globals.h"
 #include "framework/runtime/offscreen_runtime.h"
+#include "framework/runtime/repaint_record.h"
 #include "framework/shell/answer_entry.h"
 #include "framework/shell/program.h"
 #include "tests/support/program_driver.h"
@@ -116,6 +117,32 @@ TEST(RepaintRecord, AWhitePageWideEraseStartsItEmpty) {
     runtime.filled_box(0, 0, 1440, 900, 15, 10);
     ASSERT_EQ(runtime.repaint_record().size(), 1u);
     EXPECT_EQ(runtime.repaint_record()[0].fill, 10);
+}
+
+// The record's bound is 200,000 calls that neither hide nor repeat one another: one more and it
+// gives them all up, and it stays given up, whatever is erased, until an erase of the whole page.
+TEST(RepaintRecord, PastItsBoundItIsIncompleteUntilAPageWideErase) {
+    const auto dash = [](int k) {
+        const float x = static_cast<float>(100 + k % 1000), y = static_cast<float>(100 + k / 1000 * 3);
+        return rt::DrawCall{.kind = rt::DrawKind::Line, .x1 = x, .y1 = y, .x2 = x + 1, .y2 = y};
+    };
+    const auto erase = [](float x1, float y1, float x2, float y2) {
+        return rt::DrawCall{.kind = rt::DrawKind::FilledBox, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2,
+                            .colour = 15, .fill = 15, .filled = true};
+    };
+    rt::RepaintRecord record;
+    for (int k = 0; k < 200000; ++k) record.keep(dash(k));
+    EXPECT_TRUE(record.complete());
+    EXPECT_EQ(record.calls().size(), 200000u);
+    record.keep(dash(200000));
+    EXPECT_FALSE(record.complete());
+    EXPECT_TRUE(record.calls().empty()) << "its memory given back";
+    record.keep(erase(50, 50, 1200, 800));
+    EXPECT_FALSE(record.complete()) << "an erase of part of the page";
+    record.keep(erase(0, 0, rt::kPageWidth, rt::kPageHeight));
+    EXPECT_TRUE(record.complete());
+    record.keep(dash(0));
+    EXPECT_EQ(record.calls().size(), 1u);
 }
 
 }  // namespace

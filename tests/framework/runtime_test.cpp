@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 
 #include "framework/core/errors.h"
 #include "framework/runtime/window_runtime.h"
@@ -241,6 +242,14 @@ void draw_sample_page(rt::Runtime& runtime) {
     runtime.set_flat_line_ends(false);
 }
 
+// The sample page drawn fresh at a scale.
+std::unique_ptr<rt::Page> sample_page_at(double scale) {
+    rt::OffscreenRuntime fresh(true);
+    fresh.rescale_page(scale);
+    draw_sample_page(fresh);
+    return testing_support::copy_of(*fresh.page());
+}
+
 TEST(PageCanvas, ResizedPageIsTheSamePageDrawnAtTheNewSize) {
     rt::OffscreenRuntime resized(true);
     resized.clear_window();
@@ -248,12 +257,9 @@ TEST(PageCanvas, ResizedPageIsTheSamePageDrawnAtTheNewSize) {
     draw_sample_page(resized);
     for (const double scale : {0.5, 0.3, 1.25}) resized.rescale_page(scale);
 
-    rt::OffscreenRuntime fresh(true);
-    fresh.rescale_page(1.25);
-    draw_sample_page(fresh);
-
+    const std::unique_ptr<rt::Page> fresh = sample_page_at(1.25);
     rt::Page& a = *resized.page();
-    rt::Page& b = *fresh.page();
+    rt::Page& b = *fresh;
     ASSERT_EQ(a.device_width(), b.device_width());
     ASSERT_EQ(a.device_height(), b.device_height());
     const testing_support::PageDifference difference = testing_support::page_difference(a, b);
@@ -262,21 +268,30 @@ TEST(PageCanvas, ResizedPageIsTheSamePageDrawnAtTheNewSize) {
 }
 
 // A page that is never cleared (a figure moved about for a whole lesson) keeps a bounded
-// record: past the bound a resize scales the pixels, and the next page-wide erase starts a
-// record again, so that later resizes are sharp once more.
+// record: past the bound a resize scales the pixels, even when what was drawn has since been
+// erased, and the next page-wide erase starts a record again, so that later resizes are sharp
+// once more.
 TEST(PageCanvas, RecordOfAPageNeverClearedStaysBounded) {
     rt::OffscreenRuntime runtime(true);
-    for (int i = 0; i < 200001; ++i) runtime.line(10, 10, 11, 10, 0);
-    runtime.rescale_page(0.5);
-    EXPECT_EQ(runtime.page()->device_width(), 720);
+    for (int k = 0; k < 200001; ++k) {
+        const float x = static_cast<float>(100 + k % 1000), y = static_cast<float>(100 + k / 1000 * 3);
+        runtime.line(x, y, x + 1, y, 0);
+    }
+    runtime.filled_box(50, 50, 1200, 800, 15, 15);
+    draw_sample_page(runtime);
+    const std::unique_ptr<rt::Page> scaled = testing_support::copy_of(*runtime.page());
+    scaled->rescale(1.25);
+    runtime.rescale_page(1.25);
+    EXPECT_TRUE(runtime.repaint_record().empty());
+    EXPECT_EQ(testing_support::page_difference(*runtime.page(), *scaled).largest, 0)
+        << "the page as it was, scaled";
+
     runtime.filled_box(0, 0, 1440, 900, 15, 15);
     draw_sample_page(runtime);
-    runtime.rescale_page(1.25);
-
-    rt::OffscreenRuntime fresh(true);
-    fresh.rescale_page(1.25);
-    draw_sample_page(fresh);
-    EXPECT_EQ(rgb_at(*runtime.page(), 290, 195), rgb_at(*fresh.page(), 290, 195)) << "drawn again, sharp";
+    runtime.rescale_page(0.5);
+    const testing_support::PageDifference difference =
+        testing_support::page_difference(*runtime.page(), *sample_page_at(0.5));
+    EXPECT_EQ(difference.largest, 0) << "drawn again, sharp: " << difference;
 }
 
 // Round outlines of one colour drawn one after another, as a curve draws its dots.
