@@ -9,6 +9,7 @@
 #include "framework/runtime/repaint_record.h"
 #include "framework/shell/answer_entry.h"
 #include "framework/shell/program.h"
+#include "tests/support/page_ink.h"
 #include "tests/support/program_driver.h"
 
 namespace {
@@ -143,6 +144,53 @@ TEST(RepaintRecord, PastItsBoundItIsIncompleteUntilAPageWideErase) {
     EXPECT_TRUE(record.complete());
     record.keep(dash(0));
     EXPECT_EQ(record.calls().size(), 1u);
+}
+
+// Lines drawn with a thick pen along each edge of a coloured box, `inset` pixels inside it, and
+// then the box with a thin one. The box's left and top edges lie between the device pixels of a
+// window a tenth of the page's size.
+void lines_inside_a_box(rt::Runtime& runtime, float inset) {
+    const float left = 404, top = 304, right = 704, bottom = 604;
+    runtime.set_draw_width(3);
+    runtime.line(left + inset, top + 40, left + inset, bottom - 40, 0);
+    runtime.line(right - inset, top + 40, right - inset, bottom - 40, 0);
+    runtime.line(left + 40, top + inset, right - 40, top + inset, 0);
+    runtime.line(left + 40, bottom - inset, right - 40, bottom - inset, 0);
+    runtime.set_draw_width(1);
+    runtime.filled_box(left, top, right, bottom, 3, 13);
+}
+
+// A page drawn again from its record at a window's scale is the page drawn there fresh, to the
+// last bit: a call that a filled box hides at the page's own scale may still reach a pixel that
+// the box leaves at a small window's, and a text drawn over another one does not take its place.
+TEST(RepaintRecord, APageDrawnAgainIsThePageDrawnFresh) {
+    const struct {
+        const char* picture;
+        std::function<void(rt::Runtime&)> draw;
+    } pictures[] = {
+        {"lines 1 px inside a box", [](rt::Runtime& r) { lines_inside_a_box(r, 1); }},
+        {"lines 4 px inside a box", [](rt::Runtime& r) { lines_inside_a_box(r, 4); }},
+        {"lines 8 px inside a box", [](rt::Runtime& r) { lines_inside_a_box(r, 8); }},
+        {"another text at the same place",
+         [](rt::Runtime& r) {
+             r.text(100, 100, "AB", 1, 1, 0);
+             r.text(100, 100, "xy", 1, 1, 4);
+         }},
+    };
+    for (const auto& picture : pictures) {
+        for (const int percent : {100, 10}) {
+            SCOPED_TRACE(testing::Message() << picture.picture << " at " << percent << "% of the page's size");
+            const double scale = percent / 100.0;
+            rt::OffscreenRuntime runtime(true);
+            rt::DrawLog log;
+            runtime.attach_log(&log);
+            picture.draw(runtime);
+            runtime.rescale_page(scale);
+            const testing_support::PageDifference difference =
+                testing_support::page_difference(*runtime.page(), *testing_support::painted_page(log, scale));
+            EXPECT_EQ(difference.largest, 0) << difference;
+        }
+    }
 }
 
 }  // namespace
