@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "framework/core/errors.h"
 #include "framework/runtime/window_runtime.h"
@@ -68,6 +69,53 @@ TEST_F(ScriptedRuntime, PausesAdvanceTheVirtualClock) {
     EXPECT_EQ(runtime_.clock_text(), "10:00:00");
     ASSERT_EQ(calls(rt::DrawKind::Pause).size(), 1u);
     EXPECT_EQ(calls(rt::DrawKind::Pause)[0].x1, 150);
+}
+
+// One step of a run on the virtual clock: a pause of some units, some drawing calls that cost a
+// tenth of a second each, or a key poll.
+struct Step {
+    enum { Pause, Draw, Poll } what;
+    int amount = 0;
+};
+
+void take(rt::OffscreenRuntime& runtime, const Step& step) {
+    switch (step.what) {
+        case Step::Pause: runtime.pause(step.amount); break;
+        case Step::Draw:
+            for (int k = 0; k < step.amount; ++k) runtime.line(0, 0, 10, 10, 0);
+            break;
+        case Step::Poll: runtime.poll_key(); break;
+    }
+}
+
+// The pauses of an animation keep one timetable: each frame is due a whole pause after the one
+// before, however long drawing it took, unless the timetable has fallen more than its slack
+// behind or a key has been read since; then it starts again from now. A pause is at most an hour.
+TEST(PauseTimetable, FramesAreDueAPauseAfterThePreviousOneUnlessItStartsAgain) {
+    static_assert(rt::Runtime::kTimetableSlack == 0.5, "the draws below are 0.4 s and 0.6 s");
+    const struct {
+        const char* run;
+        std::vector<Step> steps;
+        double seconds;  // from the start to the end of the last pause
+    } runs[] = {
+        {"a frame drawn within the slack is due a pause after the one before",
+         {{Step::Pause, 10}, {Step::Draw, 4}, {Step::Pause, 100}}, 0.1 + 1},
+        {"a frame drawn past the slack starts the timetable again",
+         {{Step::Pause, 10}, {Step::Draw, 6}, {Step::Pause, 100}}, 0.1 + 0.6 + 1},
+        {"the first pause after a key poll waits its whole length",
+         {{Step::Pause, 10}, {Step::Draw, 4}, {Step::Poll}, {Step::Pause, 100}}, 0.1 + 0.4 + 1},
+        {"a huge pause waits an hour", {{Step::Pause, std::numeric_limits<int>::max()}}, 3600},
+        {"a negative pause waits nothing and owes nothing", {{Step::Pause, -30}, {Step::Pause, 10}}, 0.1},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.run);
+        rt::OffscreenRuntime runtime;
+        runtime.add_keys({"x"});
+        runtime.set_work_seconds(0.1);
+        const double start = runtime.clock_seconds();
+        for (const Step& step : run.steps) take(runtime, step);
+        EXPECT_NEAR(runtime.clock_seconds() - start, run.seconds, 1e-6);
+    }
 }
 
 TEST_F(ScriptedRuntime, LogsEveryCallWithItsPenState) {
