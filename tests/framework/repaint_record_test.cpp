@@ -6,8 +6,10 @@
 
 #include "framework/globals.h"
 #include "framework/runtime/offscreen_runtime.h"
+#include "framework/runtime/repaint_record.h"
 #include "framework/shell/answer_entry.h"
 #include "framework/shell/program.h"
+#include "tests/support/page_ink.h"
 #include "tests/support/program_driver.h"
 
 namespace {
@@ -116,6 +118,79 @@ TEST(RepaintRecord, AWhitePageWideEraseStartsItEmpty) {
     runtime.filled_box(0, 0, 1440, 900, 15, 10);
     ASSERT_EQ(runtime.repaint_record().size(), 1u);
     EXPECT_EQ(runtime.repaint_record()[0].fill, 10);
+}
+
+// The record's bound is 200,000 calls that neither hide nor repeat one another: one more and it
+// gives them all up, and it stays given up, whatever is erased, until an erase of the whole page.
+TEST(RepaintRecord, PastItsBoundItIsIncompleteUntilAPageWideErase) {
+    const auto dash = [](int k) {
+        const float x = static_cast<float>(100 + k % 1000), y = static_cast<float>(100 + k / 1000 * 3);
+        return rt::DrawCall{.kind = rt::DrawKind::Line, .x1 = x, .y1 = y, .x2 = x + 1, .y2 = y};
+    };
+    const auto erase = [](float x1, float y1, float x2, float y2) {
+        return rt::DrawCall{.kind = rt::DrawKind::FilledBox, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2,
+                            .colour = 15, .fill = 15, .filled = true};
+    };
+    rt::RepaintRecord record;
+    for (int k = 0; k < 200000; ++k) record.keep(dash(k));
+    EXPECT_TRUE(record.complete());
+    EXPECT_EQ(record.calls().size(), 200000u);
+    record.keep(dash(200000));
+    EXPECT_FALSE(record.complete());
+    EXPECT_TRUE(record.calls().empty()) << "its memory given back";
+    record.keep(erase(50, 50, 1200, 800));
+    EXPECT_FALSE(record.complete()) << "an erase of part of the page";
+    record.keep(erase(0, 0, rt::kPageWidth, rt::kPageHeight));
+    EXPECT_TRUE(record.complete());
+    record.keep(dash(0));
+    EXPECT_EQ(record.calls().size(), 1u);
+}
+
+// Lines drawn with a thick pen along each edge of a coloured box, `inset` pixels inside it, and
+// then the box with a thin one. The box's left and top edges lie between the device pixels of a
+// window a tenth of the page's size.
+void lines_inside_a_box(rt::Runtime& runtime, float inset) {
+    const float left = 404, top = 304, right = 704, bottom = 604;
+    runtime.set_draw_width(3);
+    runtime.line(left + inset, top + 40, left + inset, bottom - 40, 0);
+    runtime.line(right - inset, top + 40, right - inset, bottom - 40, 0);
+    runtime.line(left + 40, top + inset, right - 40, top + inset, 0);
+    runtime.line(left + 40, bottom - inset, right - 40, bottom - inset, 0);
+    runtime.set_draw_width(1);
+    runtime.filled_box(left, top, right, bottom, 3, 13);
+}
+
+// A page drawn again from its record at a window's scale is the page drawn there fresh, to the
+// last bit: a call that a filled box hides at the page's own scale may still reach a pixel that
+// the box leaves at a small window's, and a text drawn over another one does not take its place.
+TEST(RepaintRecord, APageDrawnAgainIsThePageDrawnFresh) {
+    const struct {
+        const char* picture;
+        std::function<void(rt::Runtime&)> draw;
+    } pictures[] = {
+        {"lines 1 px inside a box", [](rt::Runtime& r) { lines_inside_a_box(r, 1); }},
+        {"lines 4 px inside a box", [](rt::Runtime& r) { lines_inside_a_box(r, 4); }},
+        {"lines 8 px inside a box", [](rt::Runtime& r) { lines_inside_a_box(r, 8); }},
+        {"another text at the same place",
+         [](rt::Runtime& r) {
+             r.text(100, 100, "AB", 1, 1, 0);
+             r.text(100, 100, "xy", 1, 1, 4);
+         }},
+    };
+    for (const auto& picture : pictures) {
+        for (const int percent : {100, 10}) {
+            SCOPED_TRACE(testing::Message() << picture.picture << " at " << percent << "% of the page's size");
+            const double scale = percent / 100.0;
+            rt::OffscreenRuntime runtime(true);
+            rt::DrawLog log;
+            runtime.attach_log(&log);
+            picture.draw(runtime);
+            runtime.rescale_page(scale);
+            const testing_support::PageDifference difference =
+                testing_support::page_difference(*runtime.page(), *testing_support::painted_page(log, scale));
+            EXPECT_EQ(difference.largest, 0) << difference;
+        }
+    }
 }
 
 }  // namespace

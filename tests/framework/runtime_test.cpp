@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include "framework/core/errors.h"
 #include "framework/runtime/window_runtime.h"
@@ -67,6 +69,53 @@ TEST_F(ScriptedRuntime, PausesAdvanceTheVirtualClock) {
     EXPECT_EQ(runtime_.clock_text(), "10:00:00");
     ASSERT_EQ(calls(rt::DrawKind::Pause).size(), 1u);
     EXPECT_EQ(calls(rt::DrawKind::Pause)[0].x1, 150);
+}
+
+// One step of a run on the virtual clock: a pause of some units, some drawing calls that cost a
+// tenth of a second each, or a key poll.
+struct Step {
+    enum { Pause, Draw, Poll } what;
+    int amount = 0;
+};
+
+void take(rt::OffscreenRuntime& runtime, const Step& step) {
+    switch (step.what) {
+        case Step::Pause: runtime.pause(step.amount); break;
+        case Step::Draw:
+            for (int k = 0; k < step.amount; ++k) runtime.line(0, 0, 10, 10, 0);
+            break;
+        case Step::Poll: runtime.poll_key(); break;
+    }
+}
+
+// The pauses of an animation keep one timetable: each frame is due a whole pause after the one
+// before, however long drawing it took, unless the timetable has fallen more than its slack
+// behind or a key has been read since; then it starts again from now. A pause is at most an hour.
+TEST(PauseTimetable, FramesAreDueAPauseAfterThePreviousOneUnlessItStartsAgain) {
+    static_assert(rt::Runtime::kTimetableSlack == 0.5, "the draws below are 0.4 s and 0.6 s");
+    const struct {
+        const char* run;
+        std::vector<Step> steps;
+        double seconds;  // from the start to the end of the last pause
+    } runs[] = {
+        {"a frame drawn within the slack is due a pause after the one before",
+         {{Step::Pause, 10}, {Step::Draw, 4}, {Step::Pause, 100}}, 0.1 + 1},
+        {"a frame drawn past the slack starts the timetable again",
+         {{Step::Pause, 10}, {Step::Draw, 6}, {Step::Pause, 100}}, 0.1 + 0.6 + 1},
+        {"the first pause after a key poll waits its whole length",
+         {{Step::Pause, 10}, {Step::Draw, 4}, {Step::Poll}, {Step::Pause, 100}}, 0.1 + 0.4 + 1},
+        {"a huge pause waits an hour", {{Step::Pause, std::numeric_limits<int>::max()}}, 3600},
+        {"a negative pause waits nothing and owes nothing", {{Step::Pause, -30}, {Step::Pause, 10}}, 0.1},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.run);
+        rt::OffscreenRuntime runtime;
+        runtime.add_keys({"x"});
+        runtime.set_work_seconds(0.1);
+        const double start = runtime.clock_seconds();
+        for (const Step& step : run.steps) take(runtime, step);
+        EXPECT_NEAR(runtime.clock_seconds() - start, run.seconds, 1e-6);
+    }
 }
 
 TEST_F(ScriptedRuntime, LogsEveryCallWithItsPenState) {
@@ -241,6 +290,14 @@ void draw_sample_page(rt::Runtime& runtime) {
     runtime.set_flat_line_ends(false);
 }
 
+// The sample page drawn fresh at a scale.
+std::unique_ptr<rt::Page> sample_page_at(double scale) {
+    rt::OffscreenRuntime fresh(true);
+    fresh.rescale_page(scale);
+    draw_sample_page(fresh);
+    return testing_support::copy_of(*fresh.page());
+}
+
 TEST(PageCanvas, ResizedPageIsTheSamePageDrawnAtTheNewSize) {
     rt::OffscreenRuntime resized(true);
     resized.clear_window();
@@ -248,12 +305,9 @@ TEST(PageCanvas, ResizedPageIsTheSamePageDrawnAtTheNewSize) {
     draw_sample_page(resized);
     for (const double scale : {0.5, 0.3, 1.25}) resized.rescale_page(scale);
 
-    rt::OffscreenRuntime fresh(true);
-    fresh.rescale_page(1.25);
-    draw_sample_page(fresh);
-
+    const std::unique_ptr<rt::Page> fresh = sample_page_at(1.25);
     rt::Page& a = *resized.page();
-    rt::Page& b = *fresh.page();
+    rt::Page& b = *fresh;
     ASSERT_EQ(a.device_width(), b.device_width());
     ASSERT_EQ(a.device_height(), b.device_height());
     const testing_support::PageDifference difference = testing_support::page_difference(a, b);
@@ -262,21 +316,30 @@ TEST(PageCanvas, ResizedPageIsTheSamePageDrawnAtTheNewSize) {
 }
 
 // A page that is never cleared (a figure moved about for a whole lesson) keeps a bounded
-// record: past the bound a resize scales the pixels, and the next page-wide erase starts a
-// record again, so that later resizes are sharp once more.
+// record: past the bound a resize scales the pixels, even when what was drawn has since been
+// erased, and the next page-wide erase starts a record again, so that later resizes are sharp
+// once more.
 TEST(PageCanvas, RecordOfAPageNeverClearedStaysBounded) {
     rt::OffscreenRuntime runtime(true);
-    for (int i = 0; i < 200001; ++i) runtime.line(10, 10, 11, 10, 0);
-    runtime.rescale_page(0.5);
-    EXPECT_EQ(runtime.page()->device_width(), 720);
+    for (int k = 0; k < 200001; ++k) {
+        const float x = static_cast<float>(100 + k % 1000), y = static_cast<float>(100 + k / 1000 * 3);
+        runtime.line(x, y, x + 1, y, 0);
+    }
+    runtime.filled_box(50, 50, 1200, 800, 15, 15);
+    draw_sample_page(runtime);
+    const std::unique_ptr<rt::Page> scaled = testing_support::copy_of(*runtime.page());
+    scaled->rescale(1.25);
+    runtime.rescale_page(1.25);
+    EXPECT_TRUE(runtime.repaint_record().empty());
+    EXPECT_EQ(testing_support::page_difference(*runtime.page(), *scaled).largest, 0)
+        << "the page as it was, scaled";
+
     runtime.filled_box(0, 0, 1440, 900, 15, 15);
     draw_sample_page(runtime);
-    runtime.rescale_page(1.25);
-
-    rt::OffscreenRuntime fresh(true);
-    fresh.rescale_page(1.25);
-    draw_sample_page(fresh);
-    EXPECT_EQ(rgb_at(*runtime.page(), 290, 195), rgb_at(*fresh.page(), 290, 195)) << "drawn again, sharp";
+    runtime.rescale_page(0.5);
+    const testing_support::PageDifference difference =
+        testing_support::page_difference(*runtime.page(), *sample_page_at(0.5));
+    EXPECT_EQ(difference.largest, 0) << "drawn again, sharp: " << difference;
 }
 
 // Round outlines of one colour drawn one after another, as a curve draws its dots.
