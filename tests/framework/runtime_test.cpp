@@ -255,6 +255,36 @@ TEST_F(PageImage, ARescaleWithoutMemoryKeepsThePicture) {
     EXPECT_EQ(rgb_at(page, 15, 15), palette_rgb(4));
 }
 
+// Pixels that cannot be drawn in (rows closer together than the page is wide) are an error, not
+// a page that stays blank.
+TEST_F(PageImage, PixelsThatCannotBeDrawnInAreAnError) {
+    std::vector<unsigned char> pixels(4 * rt::kPageWidth * rt::kPageHeight);
+    EXPECT_THROW(rt::Page(1.0, rt::ForeignPixels{pixels.data(), 3}), rt::PageAllocationError);
+    EXPECT_THROW(rt::Page(1.0, rt::ForeignPixels{pixels.data(), 4 * rt::kPageWidth - 4}), rt::PageAllocationError);
+    rt::Page page(1.0, rt::ForeignPixels{pixels.data(), 4 * rt::kPageWidth});
+    page.filled_box(10, 10, 20, 20, 4, 4, rt::PenState{});
+    EXPECT_EQ(rgb_at(page, 15, 15), palette_rgb(4));
+}
+
+// A runtime whose page could not be made again for want of memory goes on without one, keeping
+// what is drawn; the next page it gets shows all of it.
+TEST_F(PageImage, APageLostForWantOfMemoryComesBackWithAllThatWasDrawn) {
+    failing_above = rt::kPageWidth * 2;
+    rt::OffscreenRuntime runtime(true);
+    runtime.filled_box(10, 10, 20, 20, 4, 4);
+    failing_above = 0;
+    EXPECT_THROW(runtime.rescale_page(2.0), rt::PageAllocationError);
+    EXPECT_EQ(runtime.page(), nullptr);
+    runtime.filled_box(30, 10, 40, 20, 5, 5);
+    runtime.circle(60, 15, 5, 6, 1, true);
+    failing_above = rt::kPageWidth * 2;
+    runtime.rescale_page(2.0);
+    ASSERT_NE(runtime.page(), nullptr);
+    EXPECT_EQ(rgb_at(*runtime.page(), 2 * 15, 2 * 15), palette_rgb(4));
+    EXPECT_EQ(rgb_at(*runtime.page(), 2 * 35, 2 * 15), palette_rgb(5)) << "drawn while there was no page";
+    EXPECT_EQ(rgb_at(*runtime.page(), 2 * 60, 2 * 15), palette_rgb(6)) << "a dot drawn while there was no page";
+}
+
 
 TEST(PageCanvas, FilledCircleTakesItsOwnFillColour) {
     rt::OffscreenRuntime runtime(true);
