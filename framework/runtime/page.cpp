@@ -15,11 +15,12 @@ constexpr Rgb from_hex(unsigned hex) {
     return {((hex >> 16) & 0xFF) / 255.0, ((hex >> 8) & 0xFF) / 255.0, (hex & 0xFF) / 255.0};
 }
 
-// Hues follow the classic 16-colour order; lightness is chosen so that the pages read on a
-// projector: every text 4.5:1 against what lies under it, every curve, line, point and arrow
-// 3:1 against what it is drawn on, grid lines and filled areas visible. So the colours that
-// write on the page are dark, the fills under texts light, and the prompt boxes light enough
-// for their dark text.
+// Hues follow the classic 16-colour order but for 13, a light yellow where that order has a
+// light magenta, since a page names what it fills with 13 yellow. Lightness is chosen so that
+// the pages read on a projector: every text 4.5:1 against what lies under it, every curve,
+// line, point and arrow 3:1 against what it is drawn on, grid lines and filled areas visible.
+// So the colours that write on the page are dark, the fills under texts light, and the prompt
+// boxes light enough for their dark text.
 constexpr std::array<Rgb, 16> kPalette{
     from_hex(0x000000),  // 0 black: body text
     from_hex(0x3864D8),  // 1 blue: bold grid lines and fills
@@ -34,7 +35,7 @@ constexpr std::array<Rgb, 16> kPalette{
     from_hex(0x1D5C2E),  // 10 dark green: main menu panel
     from_hex(0x7FD8EC),  // 11 light cyan
     from_hex(0x729DF7),  // 12 cornflower blue: fill of the next-step box
-    from_hex(0xFFB8EE),  // 13 light pink: menu entries, error text on black
+    from_hex(0xFFF176),  // 13 light yellow, paler than 14 beside it: menu entries, error text on black
     from_hex(0xE1B505),  // 14 gold: fills under texts, bold grid lines
     from_hex(0xFFFFFF),  // 15 white: the page
 };

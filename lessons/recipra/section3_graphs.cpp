@@ -57,16 +57,16 @@ void redraw_square_axes() {
     draw_seven_unit_axes(GY0, XI0);
 }
 
-// --- The zoomed graphs of exercise 1 -------------------------------------------------------
+// --- The zoomed graphs of exercise 1, questions (1) and (2) --------------------------------
 
 // One stage of a zoom: the row of values and the labels that make the same small grid stand
 // for other numbers. A label that carries a decimal point holds its digits only.
 struct ZoomStage {
     const char* values;
-    bool erases;  // every stage but the first of a part rubs out the zoom graph before it
+    bool erases;  // every stage but the first of a question rubs out the zoom graph before it
     const char* x_label;
     const char* y_label;
-    Num x;  // part (1): the x at the middle of the nine points
+    Num x;  // question (1): the x at the middle of the nine points
 };
 
 constexpr ZoomStage kTowardsXAxis[] = {
@@ -90,8 +90,8 @@ void write_zoom_label(Num x, Num y, const Text& text) { rt::runtime().text(x, y,
 void write_decimal_point(Num x, Num y) { rt::runtime().text(x + XW - 8, y - 20, ".", 2, 2, 0); }
 
 // The labels of the fifth grid lines: the x label centred under the vertical one, the y label
-// ending at the y axis beside the horizontal one; the point goes on the x label in part (2),
-// on the y label in part (1).
+// ending at the y axis beside the horizontal one; the point goes on the x label in question
+// (2), on the y label in question (1).
 void write_zoom_labels(const ZoomStage& stage, bool towards_x_axis) {
     const Text x_label = stage.x_label;
     const Text y_label = stage.y_label;
@@ -105,8 +105,8 @@ void write_zoom_labels(const ZoomStage& stage, bool towards_x_axis) {
     if (towards_x_axis) write_decimal_point(y_left, y_top);
 }
 
-// Part (1): nine points k around x on a grid whose unit u stands for x - 5 + u, at the heights
-// 6x/k (6/k scaled up by x); part (2): the same five points of y = 6/x every time.
+// Question (1): nine points k around x on a grid whose unit u stands for x - 5 + u, at the
+// heights 6x/k (6/k scaled up by x); question (2): the same five points of y = 6/x every time.
 void plot_zoom_points(const ZoomStage& stage, bool towards_x_axis) {
     if (towards_x_axis) {
         counted_loop(A1, stage.x - 4, stage.x + 4, [&] { draw_point(A1 - (stage.x - 5), 6 * stage.x / A1, 8, 3); });
@@ -119,7 +119,7 @@ void plot_zoom_points(const ZoomStage& stage, bool towards_x_axis) {
 void zoom_stage(const ZoomStage& stage, bool towards_x_axis) {
     rt::Runtime& runtime = rt::runtime();
     put_text(0, B1 + 81, B2 + 50, stage.values);
-    // Part (2)'s x labels stand on the frame's right edge and reach beyond it.
+    // Question (2)'s x labels stand on the frame's right edge and reach beyond it.
     if (stage.erases) runtime.filled_box(GY0 - 160, XI0, GY1 + (towards_x_axis ? 0 : 240), XI1 + 300, 15, 15);
     draw_page_axes(880, 350, 0, towards_x_axis ? 10 : 5, 0, 8, 30, 14, -1);
     XW = kLabelSize;

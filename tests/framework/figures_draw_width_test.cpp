@@ -1,5 +1,6 @@
 // The draw width around the figure routines, at a width other than the default 3: each routine
-// strokes at the width its Part gives (its own, or the caller's) and gives the caller's back.
+// strokes at the width it is meant to draw at (its own, or the caller's) and gives the caller's
+// back.
 #include <functional>
 #include <set>
 

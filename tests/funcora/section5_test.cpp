@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/funcora/funcora_driver.h"
+#include "tests/support/contrast.h"
 #include "tests/support/painted_page.h"
 
 namespace {
@@ -27,6 +28,22 @@ Keys open_page(int entry) {
 }
 
 bool near(float a, float b) { return std::abs(a - b) < 0.5f; }
+
+// How a colour looks: its hue (degrees), its chroma (0 for a grey, 1 for a pure hue) and its
+// lightness (0 black, 1 white).
+struct Look {
+    double hue, chroma, lightness;
+};
+
+Look look(const rt::Rgb& c) {
+    const double high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+    const double chroma = high - low;
+    if (chroma == 0) return {0, 0, high};
+    const double sector = high == c.r   ? (c.g - c.b) / chroma
+                          : high == c.g ? 2 + (c.b - c.r) / chroma
+                                        : 4 + (c.r - c.g) / chroma;
+    return {std::fmod(60 * sector + 360, 360), chroma, (high + low) / 2};
+}
 
 void expect_glyph(const Visit& visit, const std::string& text, float x, float y, int colour, int step) {
     const auto found = calls_where(visit, [&](const DrawCall& c) {
@@ -421,6 +438,25 @@ TEST(FuncoraSection5, EqualRectangles) {
                                 {8, 0, at(30, 575), "長方形BSOQの面積は等しく、長方形QORMは共通だから"},
                                 {8, 3, at(30, 625), "長方形APQMと長方形BSRMの面積は等しい。"},
                             });
+}
+
+// The page calls its rectangles, filled in 13 and 11, yellow (黄色) and light blue (水色): each
+// colour is light and plainly of its hue, and the yellow is told from the gold of 14 by its
+// lightness where other pages draw the two side by side.
+TEST(FuncoraSection5, TheRectanglesLookAsThePageNamesThem) {
+    const struct {
+        int colour;
+        const char* name;
+        double hue_from, hue_to;
+    } named[] = {{13, "yellow", 50, 65}, {11, "light blue", 180, 200}};
+    for (const auto& n : named) {
+        const Look colour = look(rt::palette()[static_cast<std::size_t>(n.colour)]);
+        EXPECT_GE(colour.hue, n.hue_from) << n.colour << " is " << n.name;
+        EXPECT_LE(colour.hue, n.hue_to) << n.colour << " is " << n.name;
+        EXPECT_GE(colour.chroma, 0.35) << n.colour << " is plainly " << n.name << ", not a tint of white";
+        EXPECT_GE(colour.lightness, 0.6) << n.colour << " is light";
+    }
+    EXPECT_GE(testing_support::contrast_ratio(13, 14), 1.5) << "13 is told from the gold of 14";
 }
 
 TEST(FuncoraSection5, SecondVisitDrawsTheSamePage) {

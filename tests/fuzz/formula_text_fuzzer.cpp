@@ -1,5 +1,8 @@
 // The formula text measurer and renderer with random cp932 bytes, on a painted page: any text
-// is measured and drawn, or stops at a run-time error; nothing else may happen.
+// is measured and drawn, or stops at a run-time error; nothing else may happen. Each input
+// starts on a cleared page, which starts the page's repaint record again: the record then holds
+// one input's calls, not every call so far, and the leak check after an input has a small heap
+// to scan.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +16,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static rt::OffscreenRuntime runtime(true);
     rt::install_runtime(&runtime);
+    runtime.clear_window();
     fw::reset_shell_globals();
     const std::string text(reinterpret_cast<const char*>(data), size);
     try {

@@ -4,12 +4,17 @@
 // the program's headers and routines given as definitions.
 //
 // Usage: monkey_PROGRAM FIRST_SEED SEEDS KEYS_PER_SEED
-// A failure names its seed; "monkey_PROGRAM SEED 1 KEYS_PER_SEED" replays it.
+// A failure names its seed; "monkey_PROGRAM SEED 1 KEYS_PER_SEED" replays it. Arguments that are
+// not whole numbers in digits, or that would play nothing, are refused with status 2.
 #include <SDL.h>
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <iterator>
+#include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -140,18 +145,48 @@ std::string last_screen(unsigned seed, std::size_t key_count) {
     return testing_support::dump(log, from, 20);
 }
 
+// What a run plays: seeds first, first + 1, ... and as many keys for each.
+struct Run {
+    unsigned first;
+    unsigned seeds;
+    std::size_t key_count;
+};
+
+// The number that `text` writes in decimal digits alone, when it lies from `low` to `high`.
+std::optional<std::uint64_t> decimal_number(const char* text, std::uint64_t low, std::uint64_t high) {
+    std::uint64_t value = 0;
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (error != std::errc{} || stop != end || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// The run the arguments ask for: at least one seed, none past the largest, and at least one key.
+std::optional<Run> parse_run(int argc, char** argv) {
+    constexpr unsigned kLastSeed = std::numeric_limits<unsigned>::max();
+    if (argc != 4) return std::nullopt;
+    const auto first = decimal_number(argv[1], 0, kLastSeed);
+    const auto seeds = decimal_number(argv[2], 1, kLastSeed);
+    const auto key_count = decimal_number(argv[3], 1, std::numeric_limits<std::size_t>::max());
+    if (!first || !seeds || !key_count || *first + *seeds > std::uint64_t{kLastSeed} + 1) return std::nullopt;
+    return Run{static_cast<unsigned>(*first), static_cast<unsigned>(*seeds), static_cast<std::size_t>(*key_count)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s FIRST_SEED SEEDS KEYS_PER_SEED\n", argv[0]);
+    const std::optional<Run> run = parse_run(argc, argv);
+    if (!run) {
+        std::fprintf(stderr,
+                     "usage: %s FIRST_SEED SEEDS KEYS_PER_SEED (whole numbers; SEEDS and KEYS_PER_SEED "
+                     "at least 1, the last seed at most %u)\n",
+                     argv[0], std::numeric_limits<unsigned>::max());
         return 2;
     }
-    const unsigned first = static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10));
-    const unsigned seeds = static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10));
-    const std::size_t key_count = std::strtoul(argv[3], nullptr, 10);
+    const auto [first, seeds, key_count] = *run;
     int starts = 0;
-    for (unsigned seed = first; seed < first + seeds; ++seed) {
+    for (unsigned k = 0; k < seeds; ++k) {
+        const unsigned seed = first + k;
         // Printed before the run, so that a crash or a time-out also names its seed.
         std::printf("seed %u\n", seed);
         std::fflush(stdout);

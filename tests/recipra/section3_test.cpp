@@ -268,8 +268,8 @@ TEST_F(Section3Test, AsymptoteZoom) {
     expect_axes_lines(visit.step(7), kUpperSecond);
     for (const int step : {8, 9, 10, 11}) expect_axes_lines(visit.step(step), kZoomSecond);
 
-    // Part (1): nine points around x = 100, 1000, 10000, each x moved to x - (x0 - 5) and its
-    // height scaled by x0; part (2): the same five points every time.
+    // Question (1): nine points around x = 100, 1000, 10000, each x moved to x - (x0 - 5) and its
+    // height scaled by x0; question (2): the same five points every time.
     const float middles[] = {100, 1000, 10000};
     for (int stage = 0; stage < 3; ++stage) {
         std::vector<Pt> points;
@@ -284,8 +284,8 @@ TEST_F(Section3Test, AsymptoteZoom) {
             EXPECT_EQ(call.pen.font_size, 26);
         }
     }
-    // The erasures: none before a part's first stage; after it from 160 left of the frame to 300
-    // below it, and in part (2) 240 beyond the right edge; step 7 clears the right side.
+    // The erasures: none before a question's first stage; after it from 160 left of the frame to
+    // 300 below it, and in question (2) 240 beyond the right edge; step 7 clears the right side.
     const auto erases = [&](int step, float x1, float y1, float x2, float y2) {
         const std::vector<DrawCall> calls = visit.step(step);
         return std::any_of(calls.begin(), calls.end(), [&](const DrawCall& c) { return is_box(c, x1, y1, x2, y2, 15, 15); });

@@ -4,7 +4,7 @@
 # Usage: funcora_window_test.sh FUNCORA_BINARY CAPTURE_DIR SEND_CLOSE_BINARY
 source "$(dirname "$0")/window_session.sh"
 
-PINK=255,184,238    # colour 13, rectangle APQM
+YELLOW=255,241,118  # colour 13, rectangle APQM
 CYAN=127,216,236    # colour 11, rectangle BSRM
 GOLD=225,181,5      # colour 14, triangle ABP
 # BLACK, colour 0: the curve y = 8/x
@@ -16,7 +16,7 @@ expect_menu funcora-menu
 press 5 Return
 wait_for_pixel funcora-section5 700 300 "$WHITE"
 press 8 Return
-wait_for_pixel funcora-equal-areas 840 280 "$PINK"
+wait_for_pixel funcora-equal-areas 840 280 "$YELLOW"
 [ "$(pixel funcora-equal-areas 1020 400)" = "$CYAN" ] || fail "BSRM is not filled"
 has_colour funcora-equal-areas 820 20 40 60 "$BLACK" || fail "no curve where it enters the frame"
 [ "$(pixel funcora-equal-areas 840 400)" = "$WHITE" ] || fail "QORM is filled"
