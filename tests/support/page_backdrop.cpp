@@ -44,6 +44,17 @@ bool within(const Bounds& inner, const Bounds& outer) {
            inner.bottom <= outer.bottom;
 }
 
+bool polygon_holds(const std::vector<Point>& corners, Point p) {
+    // Crossings of a ray to the right.
+    bool inside = false;
+    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Point a = corners[i];
+        const Point b = corners[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) inside = !inside;
+    }
+    return inside;
+}
+
 bool covers(const DrawCall& call) {
     switch (call.kind) {
         case DrawKind::FilledBox: return true;
@@ -87,18 +98,7 @@ bool PageBackdrop::Shape::holds(Point p) const {
             const float dy = (2 * p.y - bounds.top - bounds.bottom) / bounds.height();
             return dx * dx + dy * dy < 1;
         }
-        case Form::Polygon: {
-            // Crossings of a ray to the right: odd inside.
-            bool inside = false;
-            for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-                const Point a = corners[i];
-                const Point b = corners[j];
-                if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) {
-                    inside = !inside;
-                }
-            }
-            return inside;
-        }
+        case Form::Polygon: return polygon_holds(corners, p);
     }
     return false;
 }

@@ -25,6 +25,8 @@ bool covers(const rt::DrawCall& call);
 // circle of an arc, the rectangle of a bar.
 Bounds bounds_of(const rt::DrawCall& call);
 bool within(const Bounds& inner, const Bounds& outer);
+// Whether a point lies inside a polygon by the crossings of a ray from it: an odd count.
+bool polygon_holds(const std::vector<rt::Point>& corners, rt::Point point);
 
 class PageBackdrop {
 public:

@@ -1,17 +1,22 @@
 #include "tests/support/painted_page.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <numbers>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "framework/runtime/fonts.h"
 #include "framework/runtime/text_encoding.h"
+#include "tests/support/page_backdrop.h"
 #include "tests/support/page_model.h"
 #include "tests/support/program_driver.h"
 
@@ -33,6 +38,15 @@ Area spanning(float x1, float y1, float x2, float y2, float margin) {
             std::max(y1, y2) + margin};
 }
 
+// The bounds of some points, at least one.
+Area spanning_points(const std::vector<rt::Point>& points, float margin) {
+    const auto [left, right] =
+        std::minmax_element(points.begin(), points.end(), [](rt::Point a, rt::Point b) { return a.x < b.x; });
+    const auto [top, bottom] =
+        std::minmax_element(points.begin(), points.end(), [](rt::Point a, rt::Point b) { return a.y < b.y; });
+    return spanning(left->x, top->y, right->x, bottom->y, margin);
+}
+
 bool on_page(const Area& area) {
     return area.x1 >= 0 && area.y1 >= 0 && area.x2 <= rt::kPageWidth && area.y2 <= rt::kPageHeight;
 }
@@ -51,31 +65,64 @@ private:
     static int cell(float v, int size) { return static_cast<int>(std::clamp(std::floor(v), 0.0f, float(size))); }
 };
 
-// Page pixels that some call reaches.
+// The palette colour a call paints with (the runtime takes any other number as the nearest end).
+int palette_index(int colour) { return std::clamp(colour, 0, rt::kWhite); }
+
+// A set of palette colours, one bit each.
+using Colours = std::uint16_t;
+Colours colour_bit(int colour) { return static_cast<Colours>(1u << palette_index(colour)); }
+
+// The colours that some call paints over each page pixel.
 class Reached {
 public:
     Reached() : cells_(static_cast<std::size_t>(rt::kPageWidth) * rt::kPageHeight, 0) {}
 
-    void add(const Area& area) {
-        const Cells c(area);
-        for (int y = c.y1; y < c.y2; ++y) {
-            std::fill_n(cells_.begin() + index(c.x1, y), std::max(0, c.x2 - c.x1), 1);
-        }
-    }
-
-    bool any(const Area& area) const {
+    void add(const Area& area, Colours colours) {
         const Cells c(area);
         for (int y = c.y1; y < c.y2; ++y) {
             const auto row = cells_.begin() + index(c.x1, y);
-            if (std::find(row, row + std::max(0, c.x2 - c.x1), 1) != row + std::max(0, c.x2 - c.x1)) return true;
+            std::for_each(row, row + std::max(0, c.x2 - c.x1), [colours](Colours& cell) { cell |= colours; });
         }
-        return false;
+    }
+
+    Colours in(const Area& area) const {
+        const Cells c(area);
+        Colours colours = 0;
+        for (int y = c.y1; y < c.y2; ++y) {
+            const auto row = cells_.begin() + index(c.x1, y);
+            colours = std::accumulate(row, row + std::max(0, c.x2 - c.x1), colours, std::bit_or<>());
+        }
+        return colours;
     }
 
 private:
     static long index(int x, int y) { return static_cast<long>(y) * rt::kPageWidth + x; }
-    std::vector<unsigned char> cells_;
+    std::vector<Colours> cells_;
 };
+
+// 0xRRGGBB of a palette colour.
+std::uint32_t rgb_of(int colour) {
+    static const std::array<std::uint32_t, rt::kWhite + 1> rgbs = [] {
+        std::array<std::uint32_t, rt::kWhite + 1> table{};
+        const auto byte = [](double channel) { return static_cast<std::uint32_t>(std::lround(channel * 255)); };
+        for (std::size_t k = 0; k < table.size(); ++k) {
+            const rt::Rgb& c = rt::palette()[k];
+            table[k] = byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+        }
+        return table;
+    }();
+    return rgbs[static_cast<std::size_t>(palette_index(colour))];
+}
+
+// The largest difference of a colour channel between two colours, 0 to 255.
+int channel_distance(std::uint32_t a, std::uint32_t b) {
+    int largest = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int difference = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+        largest = std::max(largest, std::abs(difference));
+    }
+    return largest;
+}
 
 // The painted page's device pixels read at page coordinates.
 class Pixels {
@@ -96,30 +143,59 @@ public:
 
     // Whether some device pixel inside the area is not white.
     bool ink_in(const Area& area) const {
+        return any_in(area, [](std::uint32_t rgb) { return rgb != kWhiteRgb; });
+    }
+
+    // Whether some device pixel inside the area shows one of the palette colours: has it, or all
+    // but.
+    bool colour_in(const Area& area, Colours colours) const {
+        return any_in(area, [colours](std::uint32_t rgb) {
+            for (int colour = 0; colour <= rt::kWhite; ++colour) {
+                const bool wanted = (colours & colour_bit(colour)) != 0;
+                if (wanted && channel_distance(rgb, rgb_of(colour)) <= kColourTolerance) return true;
+            }
+            return false;
+        });
+    }
+
+    static constexpr std::uint32_t kWhiteRgb = 0xFFFFFF;
+    // How far a pixel may lie from the colour it shows: less than half the distance between the
+    // two closest colours of the palette (31), so that no other colour passes for it. Every
+    // stroke, fill and text of every finished page has some pixel of its very colour.
+    static constexpr int kColourTolerance = 15;
+
+private:
+    template <class Test>
+    bool any_in(const Area& area, Test test) const {
         const double step = 1 / scale_;
         for (double y = std::floor(area.y1 * scale_) / scale_; y <= area.y2; y += step) {
             for (double x = std::floor(area.x1 * scale_) / scale_; x <= area.x2; x += step) {
-                if (at(static_cast<float>(x), static_cast<float>(y)) != kWhiteRgb) return true;
+                if (test(at(static_cast<float>(x), static_cast<float>(y)))) return true;
             }
         }
         return false;
     }
 
-    static constexpr std::uint32_t kWhiteRgb = 0xFFFFFF;
-
-private:
     const unsigned char* data_;
     int stride_;
     double scale_;
     int width_, height_;
 };
 
-// A place where the page must show a call's drawing: some ink inside `area`, or white at the
-// pixel holding its centre (a white stroke is three pixels wide, so it covers that pixel whole).
+// A place where the page must show a call's colour: some pixel inside `area` of that colour.
+// Inside a fill, or on a straight white stroke, the area is the point whose pixel the colour
+// covers whole. A thin smoothed stroke may cover no pixel whole and blend with what lies
+// beside it everywhere: only its ink is looked for.
 struct Probe {
     Area area;
-    bool ink;
+    int colour;
+    bool blended = false;
+
+    bool at_point() const { return area.x1 == area.x2 && area.y1 == area.y2; }
 };
+
+// Takes each probe of a call in turn.
+using Probes = std::function<void(const Probe&)>;
 
 float pen_width(const DrawCall& call) { return std::max(1.0f, call.pen.width); }
 
@@ -127,42 +203,81 @@ float pen_width(const DrawCall& call) { return std::max(1.0f, call.pen.width); }
 // each side, smoothing.
 float stroke_margin(const DrawCall& call) { return pen_width(call) / 2 + 3; }
 
-// A point that a call covers: ink around it, or white at it where white is sure to cover the
-// pixel holding it whole (a fill, or a straight white stroke, three pixels wide).
-void add_point(std::vector<Probe>& probes, float x, float y, int colour, bool whole_pixel = true) {
-    if (!is_white(colour)) {
-        probes.push_back({around(x, y, 1.5f), true});
-    } else if (whole_pixel) {
-        probes.push_back({around(x, y, 0), false});
+// How far from its path a stroke's colour is sure to show: an upright box's edges rounded to
+// whole pixels, or another stroke's smoothing.
+constexpr float kStrokeReach = 1;
+
+// Whether a stroke may cover no pixel whole: a smoothed pen narrower than three pixels can lie
+// across pixels at a slant or half in each of two rows. Upright boxes are not smoothed.
+bool blends_everywhere(const DrawCall& call) {
+    return pen_width(call) < 3 && call.kind != DrawKind::Box && call.kind != DrawKind::FilledBox;
+}
+
+// A point on the path of a call's stroke. A white stroke is three pixels wide (it erases a
+// pixel further on each side), so along a straight path it covers the pixel holding the point
+// whole; the white of a curve is not looked for.
+void add_stroke_point(const Probes& probes, rt::Point p, const DrawCall& call, bool straight = true) {
+    if (!is_white(call.colour)) {
+        probes({around(p.x, p.y, kStrokeReach), call.colour, blends_everywhere(call)});
+    } else if (straight) {
+        probes({around(p.x, p.y, 0), call.colour});
     }
 }
 
-void add_segment(std::vector<Probe>& probes, rt::Point a, rt::Point b, int colour) {
+void add_segment(const Probes& probes, rt::Point a, rt::Point b, const DrawCall& call) {
     for (const float t : {0.25f, 0.5f, 0.75f}) {
-        add_point(probes, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), colour);
+        add_stroke_point(probes, {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}, call);
     }
 }
 
-void add_box_outline(std::vector<Probe>& probes, const DrawCall& call) {
+void add_box_outline(const Probes& probes, const DrawCall& call) {
     const float mx = (call.x1 + call.x2) / 2, my = (call.y1 + call.y2) / 2;
     for (const rt::Point p : {rt::Point{mx, call.y1}, {mx, call.y2}, {call.x1, my}, {call.x2, my}}) {
-        add_point(probes, p.x, p.y, call.colour);
+        add_stroke_point(probes, p, call);
     }
 }
 
-// Inside a filled box, clear of its outline: white every other pixel, or ink at its middle.
-void add_box_fill(std::vector<Probe>& probes, const DrawCall& call) {
-    const float inset = (pen_width(call) + 2) / 2 + 1;
-    const Area inside = spanning(call.x1, call.y1, call.x2, call.y2, -inset);
-    if (inside.x1 > inside.x2 || inside.y1 > inside.y2) return;
-    if (!is_white(call.fill)) {
-        probes.push_back({around((inside.x1 + inside.x2) / 2, (inside.y1 + inside.y2) / 2, 1.5f), true});
-        return;
-    }
-    const Cells cells(inside);
+// How far inside its outline a fill covers whole pixels: half the outline's pen, its white
+// pixel, smoothing.
+float fill_inset(const DrawCall& call) { return (pen_width(call) + 2) / 2 + 1; }
+
+// Every other pixel of `bounds` that the fill holds, for shapes whose fill covers those pixels
+// whole.
+template <class Holds>
+void add_fill(const Probes& probes, const Area& bounds, int colour, Holds holds) {
+    if (bounds.x1 > bounds.x2 || bounds.y1 > bounds.y2) return;
+    const Cells cells(bounds);
     for (int y = cells.y1; y < cells.y2; y += 2) {
-        for (int x = cells.x1; x < cells.x2; x += 2) probes.push_back({around(x + 0.5f, y + 0.5f, 0), false});
+        for (int x = cells.x1; x < cells.x2; x += 2) {
+            const rt::Point centre{x + 0.5f, y + 0.5f};
+            if (holds(centre)) probes({around(centre.x, centre.y, 0), colour});
+        }
     }
+}
+
+void add_box_fill(const Probes& probes, const DrawCall& call) {
+    add_fill(probes, spanning(call.x1, call.y1, call.x2, call.y2, -fill_inset(call)), call.fill,
+             [](rt::Point) { return true; });
+}
+
+// How far a point lies from the segment from a to b.
+float distance_to_segment(rt::Point p, rt::Point a, rt::Point b) {
+    const float dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const float t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0f, 1.0f) : 0;
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Inside a filled polygon (by crossings, so that a part that winds twice is left out), clear
+// of its outline.
+void add_polygon_fill(const Probes& probes, const DrawCall& call) {
+    const std::vector<rt::Point>& p = call.points;
+    const float inset = fill_inset(call);
+    add_fill(probes, spanning_points(p, -inset), call.fill, [&](rt::Point centre) {
+        for (std::size_t k = 0; k < p.size(); ++k) {
+            if (distance_to_segment(centre, p[k], p[(k + 1) % p.size()]) < inset) return false;
+        }
+        return polygon_holds(p, centre);
+    });
 }
 
 // The radii across and down of a circle or arc.
@@ -170,32 +285,32 @@ rt::Point radii(const DrawCall& call) {
     return {call.aspect > 1 ? call.x2 / call.aspect : call.x2, call.aspect < 1 ? call.x2 * call.aspect : call.x2};
 }
 
-void add_ellipse(std::vector<Probe>& probes, const DrawCall& call) {
+void add_ellipse(const Probes& probes, const DrawCall& call) {
     const rt::Point r = radii(call);
     for (const rt::Point d : {rt::Point{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
-        add_point(probes, call.x1 + r.x * d.x, call.y1 + r.y * d.y, call.colour, false);
+        add_stroke_point(probes, {call.x1 + r.x * d.x, call.y1 + r.y * d.y}, call, false);
     }
-    if (call.fill >= 0 && std::min(r.x, r.y) > pen_width(call) / 2 + 2) {
-        add_point(probes, call.x1, call.y1, call.fill);
-    }
+    if (call.fill >= 0 && std::min(r.x, r.y) > fill_inset(call)) probes({around(call.x1, call.y1, 0), call.fill});
 }
 
 // An arc from its start angle counter-clockwise to its end (raised by whole turns to lie after
-// the start), as seen on the page.
-void add_arc(std::vector<Probe>& probes, const DrawCall& call) {
+// the start), as seen on the page: at its ends, and at each quarter of its sweep between.
+void add_arc(const Probes& probes, const DrawCall& call) {
     const rt::Point r = radii(call);
     float end = call.b;
     while (end < call.a) end += 2 * std::numbers::pi_v<float>;
-    for (const float angle : {call.a, (call.a + end) / 2, end}) {
-        add_point(probes, call.x1 + r.x * std::cos(angle), call.y1 - r.y * std::sin(angle), call.colour, false);
+    for (const float part : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+        const float angle = call.a + part * (end - call.a);
+        add_stroke_point(probes, {call.x1 + r.x * std::cos(angle), call.y1 - r.y * std::sin(angle)}, call, false);
     }
-    if (call.kind == DrawKind::Sector) add_point(probes, call.x1, call.y1, call.colour, false);
+    if (call.kind == DrawKind::Sector) add_stroke_point(probes, {call.x1, call.y1}, call, false);
 }
 
-void add_polyline(std::vector<Probe>& probes, const DrawCall& call) {
+void add_polyline(const Probes& probes, const DrawCall& call) {
     const std::vector<rt::Point>& p = call.points;
-    for (std::size_t k = 0; k + 1 < p.size(); ++k) add_segment(probes, p[k], p[k + 1], call.colour);
-    if (call.form != rt::PolyForm::Open && p.size() > 2) add_segment(probes, p.back(), p.front(), call.colour);
+    for (std::size_t k = 0; k + 1 < p.size(); ++k) add_segment(probes, p[k], p[k + 1], call);
+    if (call.form != rt::PolyForm::Open && p.size() > 2) add_segment(probes, p.back(), p.front(), call);
+    if (call.form == rt::PolyForm::Filled && call.fill >= 0 && p.size() > 2) add_polygon_fill(probes, call);
 }
 
 bool has_visible_character(const std::string& cp932) {
@@ -213,15 +328,14 @@ Area text_cells(const DrawCall& call) {
             call.y1 + static_cast<float>(setting.baseline) + 0.3f * down + 2};
 }
 
-std::vector<Probe> probes_of(const DrawCall& call) {
-    std::vector<Probe> probes;
+void add_probes(const DrawCall& call, const Probes& probes) {
     switch (call.kind) {
         case DrawKind::Text:
             if (!is_white(call.colour) && has_visible_character(call.text) && call.h > 0 && call.v > 0) {
-                probes.push_back({text_cells(call), true});
+                probes({text_cells(call), call.colour});
             }
             break;
-        case DrawKind::Line: add_segment(probes, {call.x1, call.y1}, {call.x2, call.y2}, call.colour); break;
+        case DrawKind::Line: add_segment(probes, {call.x1, call.y1}, {call.x2, call.y2}, call); break;
         case DrawKind::Box: add_box_outline(probes, call); break;
         case DrawKind::FilledBox:
             add_box_outline(probes, call);
@@ -232,24 +346,21 @@ std::vector<Probe> probes_of(const DrawCall& call) {
         case DrawKind::Sector: add_arc(probes, call); break;
         case DrawKind::Polyline: add_polyline(probes, call); break;
         case DrawKind::ClearWindow:
-            add_point(probes, rt::kPageWidth / 2.0f, rt::kPageHeight / 2.0f, call.colour);
+            probes({around(rt::kPageWidth / 2.0f, rt::kPageHeight / 2.0f, 0), call.colour});
             break;
         case DrawKind::Circles:  // only in the repaint record: the log holds each circle
         case DrawKind::Pause: break;
     }
-    return probes;
 }
 
-// Everything a call may have painted, and in which colours: ink, white or both.
+// Everything a call may have painted, and in which colours.
 struct Reach {
     Area area;
-    bool ink = false, white = false;
+    Colours colours = 0;
 };
 
 Reach reach_of(const DrawCall& call) {
-    const bool filled = call.fill >= 0;
-    Reach reach{{}, !is_white(call.colour) || (filled && !is_white(call.fill)),
-                is_white(call.colour) || (filled && is_white(call.fill))};
+    Reach reach{{}, static_cast<Colours>(colour_bit(call.colour) | (call.fill >= 0 ? colour_bit(call.fill) : 0))};
     switch (call.kind) {
         case DrawKind::Text: {
             // As far as the page itself counts a text's glyphs as changed.
@@ -257,7 +368,7 @@ Reach reach_of(const DrawCall& call) {
             const auto across = static_cast<float>(setting.em_across), down = static_cast<float>(setting.em_down);
             const auto bytes = static_cast<float>(rt::cp932_to_utf8(call.text).size());
             reach.area = {call.x1 - across, call.y1 - down, call.x1 + across * (1 + bytes), call.y1 + 2 * down};
-            if (bytes == 0) reach.ink = reach.white = false;
+            if (bytes == 0) reach.colours = 0;
             break;
         }
         case DrawKind::Line:
@@ -272,15 +383,10 @@ Reach reach_of(const DrawCall& call) {
             reach.area = spanning(call.x1 - r.x, call.y1 - r.y, call.x1 + r.x, call.y1 + r.y, stroke_margin(call));
             break;
         }
-        case DrawKind::Polyline: {
+        case DrawKind::Polyline:
             if (call.points.empty()) return {};
-            const auto [left, right] = std::minmax_element(call.points.begin(), call.points.end(),
-                                                           [](rt::Point a, rt::Point b) { return a.x < b.x; });
-            const auto [top, bottom] = std::minmax_element(call.points.begin(), call.points.end(),
-                                                           [](rt::Point a, rt::Point b) { return a.y < b.y; });
-            reach.area = spanning(left->x, top->y, right->x, bottom->y, stroke_margin(call));
+            reach.area = spanning_points(call.points, stroke_margin(call));
             break;
-        }
         case DrawKind::ClearWindow: reach.area = {0, 0, rt::kPageWidth, rt::kPageHeight}; break;
         case DrawKind::Circles:
         case DrawKind::Pause: return {};
@@ -326,32 +432,50 @@ std::string area_text(const Area& a) {
     return text.str();
 }
 
-// Every probe of the log's calls that no later call reaches, looked for on the page, from the
-// last call back.
+// Every probe of the log's calls, looked for on the page from the last call back. Where no
+// later call paints another colour over it, its colour must show. Where later calls paint other
+// inks over it, its colour or theirs must show on a stroke or text, and some ink at a point of a
+// fill (their smoothed edges may blend with it there). Where a later call may paint white over
+// it, nothing can be told.
 struct Comparison {
     Findings findings;
     std::size_t last_ink = std::string::npos;  // the last call before `stop` whose ink was looked for
 
     Comparison(const Pixels& pixels, const rt::DrawLog& log, std::size_t stop) {
-        Reached later_ink, later_white;
+        Reached later;
         for (std::size_t i = log.size(); i-- > 0;) {
-            for (const Probe& probe : probes_of(log[i])) {
-                if (probe.ink) {
-                    // Ink that may lie off the page, or under a later white, cannot be looked for.
-                    if (!on_page(probe.area) || later_white.any(probe.area)) continue;
-                    if (i < stop && last_ink == std::string::npos) last_ink = i;
-                    if (!pixels.ink_in(probe.area)) findings.add(i, log[i], "no ink in " + area_text(probe.area));
-                } else if (!later_ink.any(probe.area)) {
-                    const std::uint32_t rgb = pixels.at(probe.area.x1, probe.area.y1);
-                    if (rgb != Pixels::kWhiteRgb) {
-                        findings.add(i, log[i], hex(rgb) + " at " + area_text(probe.area) + " where it painted white");
-                    }
-                }
-            }
+            add_probes(log[i], [&](const Probe& probe) {
+                if (!on_page(probe.area) || !look_for(pixels, probe, later.in(probe.area), i, log[i])) return;
+                if (i < stop && last_ink == std::string::npos && !is_white(probe.colour)) last_ink = i;
+            });
             const Reach reach = reach_of(log[i]);
-            if (reach.ink) later_ink.add(reach.area);
-            if (reach.white) later_white.add(reach.area);
+            later.add(reach.area, reach.colours);
         }
+    }
+
+    // Looks for the probe of call i, over which later calls paint the colours `later`; whether it
+    // could be looked for. White may lie under anything painted later, and what is painted white
+    // later may have erased anything.
+    bool look_for(const Pixels& pixels, const Probe& probe, Colours later, std::size_t i, const DrawCall& call) {
+        const Colours others = later & static_cast<Colours>(~colour_bit(probe.colour));
+        if (others != 0 && (is_white(probe.colour) || (others & colour_bit(rt::kWhite)) != 0)) return false;
+        if (probe.blended || (probe.at_point() && others != 0)) {
+            if (!pixels.ink_in(probe.area)) findings.add(i, call, "no ink in " + area_text(probe.area));
+        } else if (!pixels.colour_in(probe.area, colour_bit(probe.colour) | others)) {
+            findings.add(i, call, missing(pixels, probe, others));
+        }
+        return true;
+    }
+
+    // What the page shows where it should show the probe's colour, or one that later calls paint.
+    static std::string missing(const Pixels& pixels, const Probe& probe, Colours others) {
+        std::string wanted = hex(rgb_of(probe.colour));
+        for (int colour = 0; colour < rt::kWhite; ++colour) {
+            if ((others & colour_bit(colour)) != 0) wanted += " or " + hex(rgb_of(colour));
+        }
+        if (!probe.at_point()) return "no " + wanted + " in " + area_text(probe.area);
+        const std::string shown = hex(pixels.at(probe.area.x1, probe.area.y1));
+        return shown + " at " + area_text(probe.area) + " where it painted " + wanted;
     }
 };
 

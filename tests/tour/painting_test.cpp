@@ -1,6 +1,7 @@
-// Circles drawn one after another in one colour (the dots of a curve, a plot of hundreds of
-// points) are painted together; every page must look as it does painted one call at a time,
-// and so must the pages with the most circles after a resize.
+// The painting of every finished page of every program: it shows what its draw log drew; circles
+// drawn one after another in one colour (the dots of a curve, a plot of hundreds of points) are
+// painted together, and every page must look as it does painted one call at a time, as must the
+// pages with the most circles after a resize; and a resize paints the page again as it was.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +9,7 @@
 #include "tests/support/page_ink.h"
 #include "tests/support/page_model.h"
 #include "tests/support/page_tour.h"
+#include "tests/support/painted_page.h"
 #include "tests/tour/lesson_programs.h"
 
 namespace {
@@ -19,18 +21,55 @@ using testing_support::smoothed_difference;
 using testing_support::TourStop;
 using testing_support::WaitKind;
 
+// A page whose last step is done, under the sub-menu drawn over it.
+bool is_finished_page(const TourStop& stop) { return stop.page != 0 && stop.ends_at == WaitKind::SubMenu; }
+
+// The calls of the tour since the last one that painted over the whole page, so that nothing
+// before them shows.
+class PageCalls {
+public:
+    void add(const rt::DrawLog& stretch) {
+        for (const rt::DrawCall& call : stretch) {
+            if (covers_page(call)) calls_.clear();
+            calls_.push_back(call);
+        }
+    }
+    const rt::DrawLog& calls() const { return calls_; }
+
+private:
+    static bool covers_page(const rt::DrawCall& call) {
+        return call.kind == rt::DrawKind::ClearWindow ||
+               (testing_support::is_window_clear(call) && call.x2 >= rt::kPageWidth && call.y2 >= rt::kPageHeight);
+    }
+
+    rt::DrawLog calls_;
+};
+
+// Every finished page shows what its calls drew: the colour of every stroke, outline, fill and
+// text, white where it was erased (tests/support/painted_page.h).
+TEST(FinishedPages, EveryPageShowsItsDrawLog) {
+    for (const auto& program : lesson_programs()) {
+        SCOPED_TRACE(program.name);
+        PageCalls page;
+        int pages = 0;
+        testing_support::tour_program(
+            program.setup(), program.reset_own_globals, true,
+            [&](const TourStop& stop, const rt::DrawLog& stretch, rt::OffscreenRuntime& runtime) {
+                page.add(stretch);
+                if (!is_finished_page(stop)) return;
+                ++pages;
+                EXPECT_TRUE(testing_support::page_shows_log(runtime, page.calls())) << stop.describe();
+            });
+        EXPECT_GT(pages, 10);
+    }
+}
+
 // Circles painted one by one blend their smoothed fringes over each other, which moves a
 // curve's edge out by up to a device pixel and makes it stair-stepped. Averaged over 5 x 5
 // device pixels, that differs by less than a fifth of full ink (at most 53 of 255 on these
 // pages); a missing dot, ring or curve stroke differs by more than half.
 constexpr int kReach = 2;
 constexpr int kTolerance = 80;
-
-// Whether a call paints over the whole page, so that nothing before it shows.
-bool covers_page(const rt::DrawCall& call) {
-    return call.kind == rt::DrawKind::ClearWindow ||
-           (testing_support::is_window_clear(call) && call.x2 >= rt::kPageWidth && call.y2 >= rt::kPageHeight);
-}
 
 struct Place {
     std::string program;
@@ -50,22 +89,21 @@ bool is_heavy_page(const Place& place) {
 TEST(GatheredCircles, EveryPageLooksAsPaintedOneCallAtATime) {
     for (const auto& program : lesson_programs()) {
         SCOPED_TRACE(program.name);
-        std::vector<rt::DrawCall> page_calls;  // since the last page-wide erase
+        PageCalls page;
         int pages = 0;
         testing_support::tour_program(
             program.setup(), program.reset_own_globals, true,
             [&](const TourStop& stop, const rt::DrawLog& stretch, rt::OffscreenRuntime& runtime) {
-                for (const rt::DrawCall& call : stretch) {
-                    if (covers_page(call)) page_calls.clear();
-                    page_calls.push_back(call);
-                }
-                if (stop.page == 0 || stop.ends_at != WaitKind::SubMenu) return;
+                page.add(stretch);
+                if (!is_finished_page(stop)) return;
                 ++pages;
-                const PageDifference drawn = smoothed_difference(*runtime.page(), *painted_page(page_calls, 1), kReach);
+                const PageDifference drawn =
+                    smoothed_difference(*runtime.page(), *painted_page(page.calls(), 1), kReach);
                 EXPECT_LE(drawn.largest, kTolerance) << stop.describe() << ": " << drawn;
                 if (!is_heavy_page({program.name, stop})) return;
                 runtime.rescale_page(2.4);
-                const PageDifference resized = smoothed_difference(*runtime.page(), *painted_page(page_calls, 2.4), kReach);
+                const PageDifference resized =
+                    smoothed_difference(*runtime.page(), *painted_page(page.calls(), 2.4), kReach);
                 EXPECT_LE(resized.largest, kTolerance) << stop.describe() << " resized: " << resized;
                 runtime.rescale_page(1);
             });
@@ -76,22 +114,21 @@ TEST(GatheredCircles, EveryPageLooksAsPaintedOneCallAtATime) {
 }  // namespace
 
 // What a resize paints again is the page as it was drawn: at the page's own size, from its
-// record, every finished page of every program comes out as it was, though the record leaves out what
-// later calls painted over. Only the smoothed edges of a text written over itself again and again
-// (a clock's minutes in an animation) come out lighter, drawn once.
-constexpr int kLargestSmoothingDifference = 64;
-
+// record, every finished page of every program comes out as it was, pixel for pixel, though the
+// record leaves out what later calls painted over. Even a smoothed edge painted once more than it
+// was drawn differs (a text kept twice in the record comes out a quarter of full ink darker at
+// its edges).
 TEST(PagesDrawnAgain, EveryFinishedPageFromItsRecordIsThePageAsDrawn) {
     for (const auto& program : lesson_programs()) {
         SCOPED_TRACE(program.name);
         testing_support::tour_program(
             program.setup(), program.reset_own_globals, true,
             [&](const TourStop& stop, const rt::DrawLog&, rt::OffscreenRuntime& runtime) {
-                if (stop.page == 0 || stop.ends_at != WaitKind::SubMenu) return;
+                if (!is_finished_page(stop)) return;
                 const std::unique_ptr<rt::Page> drawn = testing_support::copy_of(*runtime.page());
                 runtime.rescale_page(1);
                 const PageDifference difference = testing_support::page_difference(*runtime.page(), *drawn);
-                EXPECT_LE(difference.largest, kLargestSmoothingDifference) << stop.describe() << ": " << difference;
+                EXPECT_EQ(difference.largest, 0) << stop.describe() << ": " << difference;
             });
     }
 }
