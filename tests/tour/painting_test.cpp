@@ -4,6 +4,9 @@
 // pages with the most circles after a resize; and a resize paints the page again as it was.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "tests/support/page_ink.h"
@@ -45,9 +48,11 @@ private:
     rt::DrawLog calls_;
 };
 
-// Every finished page shows what its calls drew: the colour of every stroke, outline, fill and
-// text, white where it was erased (tests/support/painted_page.h).
-TEST(FinishedPages, EveryPageShowsItsDrawLog) {
+// Tours every program and hands each finished page over with the calls that painted it, in a
+// runtime that has painted them; every program must have finished pages enough to be a tour.
+using FinishedPageCheck = std::function<void(const std::string& program, const TourStop& stop,
+                                             const rt::DrawLog& page_calls, rt::OffscreenRuntime& runtime)>;
+void check_every_finished_page(const FinishedPageCheck& check) {
     for (const auto& program : lesson_programs()) {
         SCOPED_TRACE(program.name);
         PageCalls page;
@@ -58,10 +63,19 @@ TEST(FinishedPages, EveryPageShowsItsDrawLog) {
                 page.add(stretch);
                 if (!is_finished_page(stop)) return;
                 ++pages;
-                EXPECT_TRUE(testing_support::page_shows_log(runtime, page.calls())) << stop.describe();
+                check(program.name, stop, page.calls(), runtime);
             });
         EXPECT_GT(pages, 10);
     }
+}
+
+// Every finished page shows what its calls drew: the colour of every stroke, outline, fill and
+// text, white where it was erased (tests/support/painted_page.h).
+TEST(FinishedPages, EveryPageShowsItsDrawLog) {
+    check_every_finished_page([](const std::string&, const TourStop& stop, const rt::DrawLog& page_calls,
+                                 rt::OffscreenRuntime& runtime) {
+        EXPECT_TRUE(testing_support::page_shows_log(runtime, page_calls)) << stop.describe();
+    });
 }
 
 // Circles painted one by one blend their smoothed fringes over each other, which moves a
@@ -87,28 +101,16 @@ bool is_heavy_page(const Place& place) {
 }
 
 TEST(GatheredCircles, EveryPageLooksAsPaintedOneCallAtATime) {
-    for (const auto& program : lesson_programs()) {
-        SCOPED_TRACE(program.name);
-        PageCalls page;
-        int pages = 0;
-        testing_support::tour_program(
-            program.setup(), program.reset_own_globals, true,
-            [&](const TourStop& stop, const rt::DrawLog& stretch, rt::OffscreenRuntime& runtime) {
-                page.add(stretch);
-                if (!is_finished_page(stop)) return;
-                ++pages;
-                const PageDifference drawn =
-                    smoothed_difference(*runtime.page(), *painted_page(page.calls(), 1), kReach);
-                EXPECT_LE(drawn.largest, kTolerance) << stop.describe() << ": " << drawn;
-                if (!is_heavy_page({program.name, stop})) return;
-                runtime.rescale_page(2.4);
-                const PageDifference resized =
-                    smoothed_difference(*runtime.page(), *painted_page(page.calls(), 2.4), kReach);
-                EXPECT_LE(resized.largest, kTolerance) << stop.describe() << " resized: " << resized;
-                runtime.rescale_page(1);
-            });
-        EXPECT_GT(pages, 10);
-    }
+    check_every_finished_page([](const std::string& program, const TourStop& stop, const rt::DrawLog& page_calls,
+                                 rt::OffscreenRuntime& runtime) {
+        const PageDifference drawn = smoothed_difference(*runtime.page(), *painted_page(page_calls, 1), kReach);
+        EXPECT_LE(drawn.largest, kTolerance) << stop.describe() << ": " << drawn;
+        if (!is_heavy_page({program, stop})) return;
+        runtime.rescale_page(2.4);
+        const PageDifference resized = smoothed_difference(*runtime.page(), *painted_page(page_calls, 2.4), kReach);
+        EXPECT_LE(resized.largest, kTolerance) << stop.describe() << " resized: " << resized;
+        runtime.rescale_page(1);
+    });
 }
 
 }  // namespace
@@ -119,16 +121,11 @@ TEST(GatheredCircles, EveryPageLooksAsPaintedOneCallAtATime) {
 // was drawn differs (a text kept twice in the record comes out a quarter of full ink darker at
 // its edges).
 TEST(PagesDrawnAgain, EveryFinishedPageFromItsRecordIsThePageAsDrawn) {
-    for (const auto& program : lesson_programs()) {
-        SCOPED_TRACE(program.name);
-        testing_support::tour_program(
-            program.setup(), program.reset_own_globals, true,
-            [&](const TourStop& stop, const rt::DrawLog&, rt::OffscreenRuntime& runtime) {
-                if (!is_finished_page(stop)) return;
-                const std::unique_ptr<rt::Page> drawn = testing_support::copy_of(*runtime.page());
-                runtime.rescale_page(1);
-                const PageDifference difference = testing_support::page_difference(*runtime.page(), *drawn);
-                EXPECT_EQ(difference.largest, 0) << stop.describe() << ": " << difference;
-            });
-    }
+    check_every_finished_page([](const std::string&, const TourStop& stop, const rt::DrawLog&,
+                                 rt::OffscreenRuntime& runtime) {
+        const std::unique_ptr<rt::Page> drawn = testing_support::copy_of(*runtime.page());
+        runtime.rescale_page(1);
+        const PageDifference difference = testing_support::page_difference(*runtime.page(), *drawn);
+        EXPECT_EQ(difference.largest, 0) << stop.describe() << ": " << difference;
+    });
 }
