@@ -125,8 +125,11 @@ std::string missing_font_message() {
         ++missing;
     }
     if (missing == 0) return {};
+    // Installing takes root: through sudo where the user has it, else through su.
+    const std::string install = "apt-get install" + packages;
     return std::string(missing == 1 ? "missing font: " : "missing fonts: ") + families + "; install " +
-           (missing == 1 ? "it" : "them") + " with: apt-get install" + packages;
+           (missing == 1 ? "it" : "them") + " with: sudo " + install + " (or, without sudo: su -c \"" +
+           install + "\")";
 }
 
 }  // namespace rt

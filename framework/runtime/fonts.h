@@ -60,7 +60,7 @@ const FontFace& face_for(const std::string& cp932_name);
 TextSetting text_setting(const PenState& pen, int h, int v);
 
 // Empty when every face is installed; otherwise one sentence naming every missing font and the
-// Debian packages to install.
+// command that installs their Debian packages, through sudo or, for a user without it, su.
 std::string missing_font_message();
 
 }  // namespace rt

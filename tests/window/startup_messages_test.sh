@@ -30,13 +30,15 @@ expect_one_line() {
 # A display number that no server answers on.
 unreachable=":$((4000 + RANDOM % 1000))"
 
-# No fonts at all: both fonts and both packages in one line, before the display is tried.
+# No fonts at all: both fonts and both packages in one line, before the display is tried, with
+# a command for a user with sudo and one for a user without it.
 cat >"$work/fonts.conf" <<CONF
 <?xml version="1.0"?>
 <fontconfig><dir>$work/no-fonts</dir><cachedir>$work/cache</cachedir></fontconfig>
 CONF
 FONTCONFIG_FILE=$work/fonts.conf DISPLAY=$unreachable expect_one_line "no fonts" \
-    "BIZ UDGothic" "Liberation Serif" "apt-get install fonts-morisawa-bizud-gothic fonts-liberation"
+    "BIZ UDGothic" "Liberation Serif" "sudo apt-get install fonts-morisawa-bizud-gothic fonts-liberation" \
+    "su -c \"apt-get install fonts-morisawa-bizud-gothic fonts-liberation\""
 
 # A display that cannot be reached is named.
 (unset WAYLAND_DISPLAY; DISPLAY=$unreachable expect_one_line "unreachable display" "\"$unreachable\" (DISPLAY)")
