@@ -12,6 +12,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "framework/runtime/install_command.h"
 #include "framework/runtime/page.h"
 
 namespace rt {
@@ -121,15 +122,12 @@ std::string missing_font_message() {
     for (const FontFace* face : std::array{&kGothic, &kSerif}) {
         if (family_installed(face->family)) continue;
         families += std::string(missing == 0 ? "" : ", ") + face->family;
-        packages += std::string(" ") + face->package;
+        packages += std::string(missing == 0 ? "" : " ") + face->package;
         ++missing;
     }
     if (missing == 0) return {};
-    // Installing takes root: through sudo where the user has it, else through su.
-    const std::string install = "apt-get install" + packages;
     return std::string(missing == 1 ? "missing font: " : "missing fonts: ") + families + "; install " +
-           (missing == 1 ? "it" : "them") + " with: sudo " + install + " (or, without sudo: su -c \"" +
-           install + "\")";
+           (missing == 1 ? "it" : "them") + " with: " + install_command(packages);
 }
 
 }  // namespace rt

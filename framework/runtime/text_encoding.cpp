@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "framework/runtime/install_command.h"
+
 namespace rt {
 namespace {
 
@@ -27,8 +29,8 @@ void close_converters() {
 std::string missing_converter_message() {
     if (converters.to_utf8 != kNoConverter && converters.to_cp932 != kNoConverter) return {};
     return "missing text converter: the C library cannot convert between CP932 and UTF-8 (its "
-           "gconv module CP932.so); install it with: apt-get install libc6 "
-           "(libc-gconv-modules-extra on newer systems)";
+           "gconv module CP932.so); install it with: " + install_command("libc6") +
+           "; on newer systems its package is libc-gconv-modules-extra";
 }
 
 Converters& open_converters() {

@@ -103,7 +103,8 @@ protected:
 
 TEST_F(ErrorPageWithoutConverter, StartUpNamesThePackageThatProvidesIt) {
     EXPECT_NE(missing_.find("CP932"), std::string::npos) << missing_;
-    EXPECT_NE(missing_.find("apt-get install libc6"), std::string::npos) << missing_;
+    EXPECT_NE(missing_.find("sudo apt-get install libc6"), std::string::npos) << missing_;
+    EXPECT_NE(missing_.find("su -c \"apt-get install libc6\""), std::string::npos) << missing_;
     EXPECT_EQ(rt::open_text_converters(), missing_) << "opened once: the first result stands";
     EXPECT_EQ(rt::reopen_text_converters(nullptr), "") << "this system has the converter";
     rt::reopen_text_converters(no_converter);
