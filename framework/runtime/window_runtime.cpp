@@ -206,9 +206,10 @@ SDL_Surface* WindowRuntime::window_surface() {
     if (surface_missing_) return nullptr;
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
-    SDL_Surface* surface = too_large_to_show(width, height) ? nullptr : SDL_GetWindowSurface(window_);
+    const bool too_large = too_large_to_show(width, height);
+    SDL_Surface* surface = too_large ? nullptr : SDL_GetWindowSurface(window_);
     if (!surface) {
-        if (too_large_to_show(width, height)) {
+        if (too_large) {
             std::fprintf(stderr, "the window, %s, is too large to show; the lesson goes on and is shown again "
                          "when the window is smaller\n", size_text(width, height).c_str());
         } else {

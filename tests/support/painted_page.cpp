@@ -16,6 +16,7 @@
 
 #include "framework/runtime/fonts.h"
 #include "framework/runtime/text_encoding.h"
+#include "tests/support/contrast.h"
 #include "tests/support/page_backdrop.h"
 #include "tests/support/page_model.h"
 #include "tests/support/program_driver.h"
@@ -100,20 +101,6 @@ private:
     std::vector<Colours> cells_;
 };
 
-// 0xRRGGBB of a palette colour.
-std::uint32_t rgb_of(int colour) {
-    static const std::array<std::uint32_t, rt::kWhite + 1> rgbs = [] {
-        std::array<std::uint32_t, rt::kWhite + 1> table{};
-        const auto byte = [](double channel) { return static_cast<std::uint32_t>(std::lround(channel * 255)); };
-        for (std::size_t k = 0; k < table.size(); ++k) {
-            const rt::Rgb& c = rt::palette()[k];
-            table[k] = byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
-        }
-        return table;
-    }();
-    return rgbs[static_cast<std::size_t>(palette_index(colour))];
-}
-
 // The largest difference of a colour channel between two colours, 0 to 255.
 int channel_distance(std::uint32_t a, std::uint32_t b) {
     int largest = 0;
@@ -152,7 +139,7 @@ public:
         return any_in(area, [colours](std::uint32_t rgb) {
             for (int colour = 0; colour <= rt::kWhite; ++colour) {
                 const bool wanted = (colours & colour_bit(colour)) != 0;
-                if (wanted && channel_distance(rgb, rgb_of(colour)) <= kColourTolerance) return true;
+                if (wanted && channel_distance(rgb, palette_hex(colour)) <= kColourTolerance) return true;
             }
             return false;
         });
@@ -469,9 +456,9 @@ struct Comparison {
 
     // What the page shows where it should show the probe's colour, or one that later calls paint.
     static std::string missing(const Pixels& pixels, const Probe& probe, Colours others) {
-        std::string wanted = hex(rgb_of(probe.colour));
+        std::string wanted = hex(palette_hex(palette_index(probe.colour)));
         for (int colour = 0; colour < rt::kWhite; ++colour) {
-            if ((others & colour_bit(colour)) != 0) wanted += " or " + hex(rgb_of(colour));
+            if ((others & colour_bit(colour)) != 0) wanted += " or " + hex(palette_hex(colour));
         }
         if (!probe.at_point()) return "no " + wanted + " in " + area_text(probe.area);
         const std::string shown = hex(pixels.at(probe.area.x1, probe.area.y1));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/runtime/window_runtime.h"
+#include "tests/support/contrast.h"
 
 // The X headers define names (None, Bool) that the test framework's headers use: they come last.
 #include <SDL.h>
@@ -75,12 +76,6 @@ extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* 
 }
 
 namespace {
-
-unsigned screen_colour(int palette_index) {
-    const rt::Rgb& c = rt::palette()[static_cast<std::size_t>(palette_index)];
-    const auto byte = [](double v) { return static_cast<unsigned>(std::lround(v * 255)); };
-    return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
-}
 
 cairo_surface_t* no_image(int, int) { return cairo_image_surface_create(CAIRO_FORMAT_RGB24, -1, -1); }
 
@@ -166,8 +161,8 @@ TEST_F(RealWindow, AWindowTooLargeToShowKeepsTheLessonGoing) {
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find("the window, " + name + ", is too large to show"), std::string::npos) << said;
         resize_from_outside(kScreen);
-        EXPECT_EQ(shown_at(200, 150), screen_colour(2));
-        EXPECT_EQ(shown_at(500, 105 + 20 * colour), screen_colour(colour)) << "drawn while too large";
+        EXPECT_EQ(shown_at(200, 150), testing_support::palette_hex(2));
+        EXPECT_EQ(shown_at(500, 105 + 20 * colour), testing_support::palette_hex(colour)) << "drawn while too large";
         ++colour;
     }
 }
@@ -196,7 +191,7 @@ TEST_F(RealWindow, AFrameForASizeTheWindowNoLongerHasIsNeverShown) {
         EXPECT_LE(shown.frame.height, shown.window.height);
     }
     EXPECT_EQ(surface_size.width, kScreen.width);
-    EXPECT_EQ(shown_at(720, 450), screen_colour(2)) << "the page, not black";
+    EXPECT_EQ(shown_at(720, 450), testing_support::palette_hex(2)) << "the page, not black";
 }
 
 // Memory runs short in the middle of a resize, in each order it can: the page drawn in the
@@ -208,7 +203,7 @@ TEST_F(RealWindow, MemoryShortDuringAResizeLosesNothingDrawn) {
     window_->pause(1);
     rt::set_image_allocator(no_image);
     resize_from_outside({1000, 700});
-    EXPECT_EQ(shown_at(200, 150), screen_colour(2)) << "drawn again in the new pixels without a copy";
+    EXPECT_EQ(shown_at(200, 150), testing_support::palette_hex(2)) << "drawn again in the new pixels without a copy";
 
     testing::internal::CaptureStderr();
     resize_from_outside({65535, 16385});
@@ -219,8 +214,8 @@ TEST_F(RealWindow, MemoryShortDuringAResizeLosesNothingDrawn) {
 
     rt::set_image_allocator(nullptr);
     resize_from_outside(kScreen);
-    EXPECT_EQ(shown_at(200, 150), screen_colour(2));
-    EXPECT_EQ(shown_at(500, 350), screen_colour(5)) << "drawn while there was no page";
+    EXPECT_EQ(shown_at(200, 150), testing_support::palette_hex(2));
+    EXPECT_EQ(shown_at(500, 350), testing_support::palette_hex(5)) << "drawn while there was no page";
 }
 
 }  // namespace
