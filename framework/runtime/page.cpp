@@ -123,7 +123,7 @@ void Page::prepare_context() {
     cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
 }
 
-void Page::rescale(double scale) {
+void Page::rescale(double scale, Scaling scaling) {
     const double old_scale = scale_;
     cairo_surface_t* new_surface = allocate_image(scale);
     cairo_t* new_cairo = new_surface ? cairo_create(new_surface) : nullptr;
@@ -139,6 +139,7 @@ void Page::rescale(double scale) {
     cairo_ = new_cairo;
     cairo_scale(cairo_, scale_ / old_scale, scale_ / old_scale);
     cairo_set_source_surface(cairo_, old_surface, 0, 0);
+    if (scaling == Scaling::Quick) cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_NEAREST);
     cairo_paint(cairo_);
     cairo_identity_matrix(cairo_);
     prepare_context();

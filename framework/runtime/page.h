@@ -94,10 +94,13 @@ public:
     // Device pixels (32-bit ARGB, native byte order) and the bytes per row.
     const unsigned char* pixels();
     int stride() const;
+    // How a rescaled page's picture is scaled: smoothly, for a picture that stays, or quickly
+    // (each new pixel the nearest old one), for one shown only until the page is drawn again.
+    enum class Scaling { Smooth, Quick };
     // Makes a new image of its own at another scale (bounded as in the constructor) holding the
     // old picture, scaled; without memory for it, at scale 1; without memory for that either,
     // the page stays as it is. At the same scale it takes a copy of someone else's pixels.
-    void rescale(double scale);
+    void rescale(double scale, Scaling scaling = Scaling::Smooth);
 
     void text(float x, float y, const std::string& cp932, int h, int v, int colour,
               const PenState& pen);

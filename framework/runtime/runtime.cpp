@@ -109,9 +109,22 @@ void Runtime::rescale_page(double scale) {
     // A lost page whose record is incomplete comes back white; the next page-wide erase mends it.
     page_.reset();  // its memory can serve the new page
     page_ = make_page(scale);
-    if (record_.complete()) {
-        for (const DrawCall& call : record_.calls()) paint(*page_, call);
+    if (!record_.complete()) return;
+    for (const DrawCall& call : record_.calls()) {
+        if (repaint_interrupted()) return drop_page();
+        paint(*page_, call);
     }
+}
+
+void Runtime::detach_page(double scale) {
+    paint_pending_circles();
+    if (!page_ || page_->owns_pixels()) return;
+    if (record_.complete()) {
+        page_->rescale(std::min(scale, page_->scale()), Page::Scaling::Quick);
+    } else {
+        page_->rescale(page_->scale());
+    }
+    if (!page_->owns_pixels()) drop_page();
 }
 
 void Runtime::text(float x, float y, const std::string& cp932, int h, int v, int colour) {

@@ -134,9 +134,17 @@ protected:
     virtual void after_drawing() {}
     // A new, white page at the scale, for drawing the page again at a new size.
     virtual std::unique_ptr<Page> make_page(double scale) { return std::make_unique<Page>(scale); }
+    // Asked between the calls of a page drawn again: whether the page is no longer wanted (the
+    // window has left the size it is drawn for). The page is then given up, as when it is lost.
+    virtual bool repaint_interrupted() { return false; }
     // Gives up the page (its pixels are about to go); the calls made from then on are kept for
     // the next rescale_page.
     void drop_page() { page_.reset(); }
+    // Before the pixels that the page is drawn in go: the page takes pixels of its own. One that
+    // the next rescale_page draws again from its record keeps only a quick picture, at most at
+    // `scale`, to show meanwhile; one that it does not keeps its pixels at their scale, to be
+    // scaled well. Without memory for them the page is given up.
+    void detach_page(double scale);
 
 private:
     // Paints a call on the page with the pen in force, keeps it for repainting, logs it and

@@ -23,6 +23,9 @@ namespace {
 constexpr unsigned kBlinkHalfPeriodMs = 530;
 // How often long drawing loops look at the window's events.
 constexpr unsigned kServiceIntervalMs = 50;
+// The window's pixels are painted in bands of about this many pixels (8 MB), a few milliseconds
+// each, between which the events are looked at.
+constexpr int kBandPixels = 1 << 21;
 
 double fitting_scale(SDL_Window* window) {
     int w = kPageWidth, h = kPageHeight;
@@ -170,6 +173,7 @@ std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
 WindowRuntime::WindowRuntime(SDL_Window* window) : Runtime(std::make_unique<Page>()), window_(window) {
     rescale_page(fitting_scale(window));
     SDL_StartTextInput();
+    open_ = true;
 }
 
 WindowRuntime::~WindowRuntime() {
@@ -187,15 +191,13 @@ std::unique_ptr<Page> WindowRuntime::make_page(double scale) {
     if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(surface)) {
         return std::make_unique<Page>(scale);
     }
-    const auto [left, top, width, height] = centred_page(surface, scale);
-    if (surface->w < width || surface->h < height) return std::make_unique<Page>(scale);
+    const SDL_Rect place = centred_page(surface, scale);
+    if (surface->w < place.w || surface->h < place.h) return std::make_unique<Page>(scale);
     window_pixels_ = surface;
-    const SDL_Rect around[] = {{0, 0, surface->w, top},
-                               {0, top + height, surface->w, surface->h - top - height},
-                               {0, top, left, height},
-                               {left + width, top, surface->w - left - width, height}};
-    SDL_FillRects(surface, around, 4, SDL_MapRGB(surface->format, 0, 0, 0));
-    auto* first = static_cast<unsigned char*>(surface->pixels) + top * surface->pitch + left * 4;
+    // Should the window change size while the black is painted, the page made here is given
+    // up before anything is drawn on it, and the window is painted for its new size.
+    paint_window(surface, place, nullptr);
+    auto* first = static_cast<unsigned char*>(surface->pixels) + place.y * surface->pitch + place.x * 4;
     return std::make_unique<Page>(scale, ForeignPixels{first, surface->pitch});
 }
 
@@ -230,22 +232,33 @@ bool WindowRuntime::frame_fits_window() {
     return !size_changed_;
 }
 
+// During long painting: looks at the window's events now and then (a close request ends the
+// program there), and says whether the window has changed size, so that the painting for the
+// size it has left stops.
+bool WindowRuntime::size_left_while_painting() {
+    if (!open_) return false;
+    after_drawing();
+    return size_changed_;
+}
+
+bool WindowRuntime::repaint_interrupted() { return size_left_while_painting(); }
+
 // A window of a new size shows at once the page it had, scaled to fit, never black; then the
-// page is drawn again sharp at the new size, once for a burst of size changes (the events of a
-// window being dragged are all handled before the next present). The window frees its old
-// pixels when it is asked for its new ones, so a page drawn in them takes a copy first, or, when
-// there is no memory for the copy, goes before them; it is drawn again from its record.
+// page is drawn again sharp at the new size. Each stage looks at the events first and stops
+// for a size that the window has already left (the events of a window being dragged are all
+// handled before the next present), so a window huge for a moment costs little. The window
+// frees its old pixels when it is asked for its new ones, so a page drawn in them takes pixels of
+// its own first, or, when there is no memory for them, goes before them; it is drawn again from
+// its record.
 void WindowRuntime::show_resized_page() {
     size_changed_ = false;
     surface_missing_ = false;
-    if (Page* old_page = page(); old_page && !old_page->owns_pixels()) {
-        old_page->rescale(old_page->scale());
-        if (!old_page->owns_pixels()) drop_page();
-    }
+    detach_page(fitting_scale(window_));
     window_pixels_ = nullptr;
+    black_painted_ = {};
     SDL_Surface* surface = window_surface();
-    if (surface && page()) show_scaled(*page(), surface);
-    if (size_changed_) return;
+    if (surface && page() && !show_scaled(*page(), surface)) return;
+    if (!frame_fits_window()) return;
     try {
         rescale_page(fitting_scale(window_));
     } catch (const PageAllocationError& failure) {
@@ -256,37 +269,100 @@ void WindowRuntime::show_resized_page() {
 }
 
 // The page's pixels stretched to the size that the window fits it at, centred, the rest black;
-// shown unless the window has changed size again meanwhile.
-void WindowRuntime::show_scaled(Page& page, SDL_Surface* surface) {
+// shown unless the window has changed size again meanwhile (then false).
+bool WindowRuntime::show_scaled(Page& page, SDL_Surface* surface) {
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(page.pixels()), page.device_width(),
                                                              page.device_height(), 32, page.stride(),
                                                              SDL_PIXELFORMAT_RGB888);
-    if (!source) return;
-    SDL_Rect target = centred_page(surface, fitting_scale(window_));
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    SDL_BlitScaled(source, nullptr, surface, &target);
+    if (!source) return true;
+    const bool painted = paint_window(surface, centred_page(surface, fitting_scale(window_)), source);
     SDL_FreeSurface(source);
-    if (frame_fits_window()) SDL_UpdateWindowSurface(window_);
+    if (!painted || !frame_fits_window()) return false;
+    SDL_UpdateWindowSurface(window_);
+    return true;
+}
+
+// The part of the window that the screens can show, in window pixels: all of it when the
+// screens are not known.
+SDL_Rect WindowRuntime::seen_part() {
+    SDL_Rect window{0, 0, 0, 0};
+    SDL_GetWindowPosition(window_, &window.x, &window.y);
+    SDL_GetWindowSize(window_, &window.w, &window.h);
+    SDL_Rect screens{0, 0, 0, 0};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) == 0) SDL_UnionRect(&screens, &bounds, &screens);
+    }
+    if (SDL_RectEmpty(&screens)) return {0, 0, window.w, window.h};
+    SDL_Rect seen;
+    if (!SDL_IntersectRect(&window, &screens, &seen)) return {0, 0, 0, 0};
+    return {seen.x - window.x, seen.y - window.y, seen.w, seen.h};
+}
+
+// Whether the window's pixels are known to be black around the page at `place` over `seen`.
+bool WindowRuntime::black_around(const SDL_Rect& place, const SDL_Rect& seen) const {
+    SDL_Rect covered;
+    return SDL_RectEquals(&black_around_place_, &place) &&
+           (SDL_RectEmpty(&seen) || (SDL_IntersectRect(&seen, &black_painted_, &covered) && SDL_RectEquals(&covered, &seen)));
+}
+
+// Paints the part of the window's pixels that the screens show, in bands of rows: black around
+// the page's place (unless it is known to be black already), and, when given, the page
+// stretched into its place. Between bands it looks at the events, so that a window of many
+// millions of pixels neither holds up a close request nor goes on being painted for a size it
+// has left; false when it stopped for that.
+bool WindowRuntime::paint_window(SDL_Surface* surface, const SDL_Rect& place, SDL_Surface* stretched) {
+    const SDL_Rect seen = seen_part();
+    const bool around = !black_around(place, seen);
+    if (!around && !stretched) return true;
+    const SDL_Rect margins[] = {{0, 0, surface->w, place.y},
+                                {0, place.y + place.h, surface->w, surface->h - place.y - place.h},
+                                {0, place.y, place.x, place.h},
+                                {place.x + place.w, place.y, surface->w - place.x - place.w, place.h}};
+    const int rows = std::max(1, kBandPixels / std::max(1, seen.w));
+    for (int top = seen.y; top < seen.y + seen.h; top += rows) {
+        if (size_left_while_painting()) {
+            SDL_SetClipRect(surface, nullptr);
+            black_painted_ = {};
+            return false;
+        }
+        const SDL_Rect band{seen.x, top, seen.w, std::min(rows, seen.y + seen.h - top)};
+        SDL_SetClipRect(surface, &band);
+        if (around) SDL_FillRects(surface, margins, 4, SDL_MapRGB(surface->format, 0, 0, 0));
+        if (stretched) {
+            SDL_Rect target = place;
+            SDL_BlitScaled(stretched, nullptr, surface, &target);
+        }
+    }
+    SDL_SetClipRect(surface, nullptr);
+    black_around_place_ = place;
+    black_painted_ = seen;
+    return true;
+}
+
+// Shows the page at the window's present size: first catches up with the sizes the window took
+// meanwhile, painting the page again for each, so that no frame painted for another size is
+// shown.
+void WindowRuntime::present() {
+    do {
+        while (!frame_fits_window()) show_resized_page();
+    } while (!show_page());
 }
 
 // The page is kept at the window's own resolution, so showing it is an update of the changed
-// rectangle of the window, after a copy of its pixels when the page has its own. The sizes the
-// window took while the page was drawn are caught up with first, so that no frame painted for
-// another size is shown.
-void WindowRuntime::present() {
-    while (!frame_fits_window()) show_resized_page();
+// rectangle of the window, after a copy of its pixels when the page has its own. False when the
+// window changed size while it was painted.
+bool WindowRuntime::show_page() {
     SDL_Surface* surface = window_pixels_ ? window_pixels_ : window_surface();
-    if (!surface || !this->page()) return;  // no pixels to show, or no page for want of memory
+    if (!surface || !this->page()) return true;  // no pixels to show, or no page for want of memory
     Page& page = *this->page();
     const SDL_Rect place = centred_page(surface, page.scale());
     std::array<int, 4> rect = page.take_dirty_rect();
     if (whole_page_stale_) {
-        // Around a page with pixels of its own the window is black; around one drawn in the
-        // window's pixels it has been since the page was made there.
-        if (page.owns_pixels()) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        if (!paint_window(surface, place, nullptr)) return false;
         rect = {0, 0, page.device_width(), page.device_height()};
     } else if (rect[2] == 0) {
-        return;
+        return true;
     }
     // Clip to the window, which may be smaller than the page for a moment while it resizes.
     const int x1 = std::max(rect[0], -place.x), y1 = std::max(rect[1], -place.y);
@@ -308,6 +384,7 @@ void WindowRuntime::present() {
         SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
     }
     whole_page_stale_ = false;
+    return true;
 }
 
 void WindowRuntime::handle(const SDL_Event& event) {
@@ -318,6 +395,10 @@ void WindowRuntime::handle(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw fw::ProgramEnd{0};
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) size_changed_ = true;
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) whole_page_stale_ = true;
+            // A window larger than the screens has been painted where they showed it.
+            if (event.window.event == SDL_WINDOWEVENT_MOVED && !black_around(black_around_place_, seen_part())) {
+                whole_page_stale_ = true;
+            }
             break;
         case SDL_KEYDOWN:
             if (std::string key = key_for(event.key.keysym.sym); !key.empty()) keys_.push_back(key);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <SDL_rect.h>
+
 #include "framework/runtime/runtime.h"
 
 struct SDL_Surface;
@@ -36,6 +38,7 @@ protected:
     void service_until_closed() override;
     void after_drawing() override;
     std::unique_ptr<Page> make_page(double scale) override;
+    bool repaint_interrupted() override;
 
 private:
     explicit WindowRuntime(SDL_Window* window);
@@ -46,9 +49,14 @@ private:
     void handle(const SDL_Event& event);
     SDL_Surface* window_surface();
     bool frame_fits_window();
+    bool size_left_while_painting();
     void show_resized_page();
-    void show_scaled(Page& page, SDL_Surface* surface);
+    bool show_scaled(Page& page, SDL_Surface* surface);
+    SDL_Rect seen_part();
+    bool black_around(const SDL_Rect& place, const SDL_Rect& seen) const;
+    bool paint_window(SDL_Surface* surface, const SDL_Rect& place, SDL_Surface* stretched);
     void present();
+    bool show_page();
 
     SDL_Window* window_;
     std::deque<std::string> keys_;
@@ -58,6 +66,12 @@ private:
     bool blinking_ = false;         // the cursor's phase was asked for since the last poll
     bool surface_missing_ = false;  // the window could not have its pixels at its size
     SDL_Surface* window_pixels_ = nullptr;  // the window's pixels the page was made in, if it was
+    // Where the window's pixels are known to be black around the page: the page's place, and the
+    // part of the window around it that was painted (a window larger than the screens is painted
+    // where they show it; the rest when it comes into view).
+    SDL_Rect black_around_place_{};
+    SDL_Rect black_painted_{};
+    bool open_ = false;        // set up; from then on long painting looks at the events
 };
 
 }  // namespace rt

@@ -49,6 +49,18 @@ void note_present() {
     if (display_size) presents.push_back({surface_size, display_size()});
 }
 
+// Pixels painted by the window library's fills and stretches into window pixels wider than this,
+// each counted where the surface's clip lets it paint.
+int counted_wider_than = 1 << 30;
+long long pixels_painted = 0;
+
+void count_painted(const SDL_Surface* surface, const SDL_Rect& rect) {
+    SDL_Rect painted;
+    if (surface->w > counted_wider_than && SDL_IntersectRect(&rect, &surface->clip_rect, &painted)) {
+        pixels_painted += static_cast<long long>(painted.w) * painted.h;
+    }
+}
+
 }  // namespace
 
 // Stand-ins for the window library's own functions, which the runtime calls through these.
@@ -75,6 +87,31 @@ extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* 
     return update(window, rects, count);
 }
 
+extern "C" int SDL_FillRects(SDL_Surface* surface, const SDL_Rect* rects, int count, Uint32 colour) {
+    static const auto fill = real<int (*)(SDL_Surface*, const SDL_Rect*, int, Uint32)>("SDL_FillRects");
+    for (int k = 0; k < count; ++k) count_painted(surface, rects[k]);
+    return fill(surface, rects, count, colour);
+}
+
+// Filled boxes painted on page images wider than counted_wider_than; on_wide_box is called
+// after each.
+int boxes_filled = 0;
+std::function<void()> on_wide_box;
+
+extern "C" void cairo_fill_preserve(cairo_t* cairo) {
+    static const auto fill = real<void (*)(cairo_t*)>("cairo_fill_preserve");
+    fill(cairo);
+    if (cairo_image_surface_get_width(cairo_get_target(cairo)) <= counted_wider_than) return;
+    ++boxes_filled;
+    if (on_wide_box) on_wide_box();
+}
+
+extern "C" int SDL_UpperBlitScaled(SDL_Surface* source, const SDL_Rect* from, SDL_Surface* surface, SDL_Rect* to) {
+    static const auto blit = real<int (*)(SDL_Surface*, const SDL_Rect*, SDL_Surface*, SDL_Rect*)>("SDL_UpperBlitScaled");
+    count_painted(surface, to ? *to : SDL_Rect{0, 0, surface->w, surface->h});
+    return blit(source, from, surface, to);
+}
+
 namespace {
 
 cairo_surface_t* no_image(int, int) { return cairo_image_surface_create(CAIRO_FORMAT_RGB24, -1, -1); }
@@ -95,6 +132,7 @@ protected:
     ~RealWindow() override {
         display_size = nullptr;
         on_window_surface = nullptr;
+        on_wide_box = nullptr;
         rt::set_image_allocator(nullptr);
         window_.reset();
         if (display_) XCloseDisplay(display_);
@@ -125,8 +163,11 @@ protected:
         const double scale = std::min(window.width / double(rt::kPageWidth), window.height / double(rt::kPageHeight));
         const int left = (window.width - static_cast<int>(std::lround(rt::kPageWidth * scale))) / 2;
         const int top = (window.height - static_cast<int>(std::lround(rt::kPageHeight * scale))) / 2;
-        XImage* image = XGetImage(display_, x_window_, left + static_cast<int>(page_x * scale),
-                                  top + static_cast<int>(page_y * scale), 1, 1, AllPlanes, ZPixmap);
+        return window_pixel(left + static_cast<int>(page_x * scale), top + static_cast<int>(page_y * scale));
+    }
+    // The colour the display shows at a pixel of the window.
+    unsigned window_pixel(int x, int y) {
+        XImage* image = XGetImage(display_, x_window_, x, y, 1, 1, AllPlanes, ZPixmap);
         if (!image) return 0xFFFFFFFF;
         const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
         XDestroyImage(image);
@@ -192,6 +233,57 @@ TEST_F(RealWindow, AFrameForASizeTheWindowNoLongerHasIsNeverShown) {
     }
     EXPECT_EQ(surface_size.width, kScreen.width);
     EXPECT_EQ(shown_at(720, 450), testing_support::palette_hex(2)) << "the page, not black";
+}
+
+// A window far larger than the screen, whether it stays so or is at once made small again, is
+// painted only where the screen shows it: its top left corner, black around a page centred far
+// off the screen. The page is shown as soon as the window is made the screen's size again.
+TEST_F(RealWindow, AWindowLargerThanTheScreenIsPaintedOnlyWhereItIsSeen) {
+    window_->filled_box(600, 400, 840, 500, 2, 2);
+    window_->pause(1);
+    counted_wider_than = kScreen.width;
+    pixels_painted = 0;
+    resize_from_outside({16000, 10000});
+    EXPECT_EQ(window_pixel(700, 400), testing_support::palette_hex(0)) << "far outside the page";
+    EXPECT_LE(pixels_painted, 2LL * kScreen.width * kScreen.height);
+
+    on_window_surface = [this](const Size& size) {
+        if (size.width < 16000) return;
+        on_window_surface = nullptr;
+        resize_on_display(kScreen);
+    };
+    pixels_painted = 0;
+    resize_on_display({16000, 12000});
+    for (int tries = 0; tries < 500 && (on_window_surface || !sdl_size_is(kScreen)); ++tries) window_->pause(1);
+    window_->pause(1);
+    counted_wider_than = 1 << 30;
+    EXPECT_LE(pixels_painted, 2LL * kScreen.width * kScreen.height);
+    EXPECT_EQ(shown_at(720, 450), testing_support::palette_hex(2)) << "the page, not black";
+}
+
+// A page that takes long to draw again (hundreds of boxes nearly as large as the page) is not
+// drawn further at a size the window has left: the window, grown far, is made the screen's size
+// again while the page is drawn again at its largest size, which stops soon after.
+TEST_F(RealWindow, APageIsNotDrawnFurtherForASizeTheWindowHasLeft) {
+    constexpr int kBoxes = 400;
+    for (int k = 0; k < kBoxes; ++k) {
+        const float shift = 0.1f * static_cast<float>(k);
+        window_->filled_box(100 + shift, 50 + shift, 1300 + shift, 850 - shift, 2 + k % 2, 2 + k % 2);
+    }
+    window_->pause(1);
+    on_wide_box = [this] {
+        on_wide_box = nullptr;
+        resize_on_display(kScreen);
+    };
+    counted_wider_than = kScreen.width;
+    boxes_filled = 0;
+    resize_on_display({16000, 10000});
+    for (int tries = 0; tries < 500 && (on_wide_box || !sdl_size_is(kScreen)); ++tries) window_->pause(1);
+    window_->pause(1);
+    counted_wider_than = 1 << 30;
+    ASSERT_FALSE(on_wide_box) << "the page was never drawn again at the large size";
+    EXPECT_LT(boxes_filled, kBoxes / 4) << "boxes drawn again for the size the window left";
+    EXPECT_EQ(shown_at(720, 450), testing_support::palette_hex(3)) << "the page drawn again, last box on top";
 }
 
 // Memory runs short in the middle of a resize, in each order it can: the page drawn in the
