@@ -299,42 +299,44 @@ TEST_F(RealWindow, MemoryShortDuringAResizeLosesNothingDrawn) {
     }
 }
 
-std::atomic<bool> watchdog_woke{false};
+// Whether the key of the test below has been pressed, and whether its watchdog then found the
+// poll asleep.
+std::atomic<bool> key_pressed{false}, woke_with_key_in_hand{false};
 
-// Wakes a poll that sleeps on the window's events.
-Uint32 wake_the_poll(Uint32, void*) {
-    watchdog_woke = true;
+// The watchdog: wakes a poll that sleeps on the window's events, every time it is due.
+Uint32 wake_the_poll(Uint32 interval, void*) {
+    if (key_pressed) woke_with_key_in_hand = true;
     SDL_Event event{};
     event.type = SDL_USEREVENT;
     SDL_PushEvent(&event);
-    return 0;
+    return interval;
 }
 
 // A key that comes while the page is drawn again for a new size is what that poll returns, at
-// once: the poll does not sleep on the window's events with a key in hand (only a watchdog's
-// event, long after, would wake it).
+// once: the poll does not sleep on the window's events with the key in hand, which only the
+// watchdog's event, many seconds later, would end.
 TEST_F(RealWindow, AKeyThatComesWhileThePageIsShownIsReadAtOnce) {
     constexpr Size kSmaller{1000, 700};
     window_->pause(1);
-    bool pressed = false;
+    key_pressed = false;
+    woke_with_key_in_hand = false;
     on_window_surface = [&](const Size& size) {
-        if (pressed || size != kSmaller) return;
-        pressed = true;
+        if (key_pressed || size != kSmaller) return;
         SDL_Event enter{};
         enter.type = SDL_KEYDOWN;
         enter.key.keysym.sym = SDLK_RETURN;
         SDL_PushEvent(&enter);
+        key_pressed = true;
     };
     resize_on_display(kSmaller);
-    watchdog_woke = false;
-    const SDL_TimerID watchdog = SDL_AddTimer(30000, wake_the_poll, nullptr);
+    const SDL_TimerID watchdog = SDL_AddTimer(20000, wake_the_poll, nullptr);
     ASSERT_NE(watchdog, 0) << SDL_GetError();
     std::string key;
     for (int polls = 0; polls < 10 && key.empty(); ++polls) key = window_->poll_key();
     SDL_RemoveTimer(watchdog);
-    EXPECT_TRUE(pressed) << "the window never had its pixels at the new size";
+    EXPECT_TRUE(key_pressed) << "the window never had its pixels at the new size";
     EXPECT_EQ(key, rt::kEnterKey);
-    EXPECT_FALSE(watchdog_woke) << "the poll slept on the events with the key in hand";
+    EXPECT_FALSE(woke_with_key_in_hand) << "the poll slept on the events with the key in hand";
 }
 
 }  // namespace
