@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -201,6 +202,15 @@ TEST(PageCanvas, HugeCoordinatesNeitherCrashNorPaint) {
     EXPECT_FALSE(all_white(*runtime.page()));
 }
 
+// Draws more calls than the repaint record keeps, none hiding or repeating another: the record
+// becomes incomplete, and a resize can only scale the page's pixels until a page-wide erase.
+void outgrow_the_repaint_record(rt::Runtime& runtime) {
+    for (int k = 0; k < 200001; ++k) {
+        const float x = static_cast<float>(100 + k % 1000), y = static_cast<float>(100 + k / 1000 * 3);
+        runtime.line(x, y, x + 1, y, 0);
+    }
+}
+
 // Page images: the bound on their size and the fallback when one cannot be allocated.
 std::vector<std::array<int, 2>> requested_images;
 int failing_above = 0;  // images wider than this fail to allocate
@@ -218,6 +228,15 @@ protected:
         rt::set_image_allocator(allocate_up_to_limit);
     }
     ~PageImage() override { rt::set_image_allocator(nullptr); }
+
+    // Takes the runtime's page away, as a rescale that gets no memory for any page does.
+    static void lose_the_page(rt::Runtime& runtime) {
+        const int failing_before = failing_above;
+        failing_above = 0;
+        EXPECT_THROW(runtime.rescale_page(2.0), rt::PageAllocationError);
+        EXPECT_EQ(runtime.page(), nullptr);
+        failing_above = failing_before;
+    }
 };
 
 TEST_F(PageImage, AWindowTooBigForItsImageGetsThePageAtItsLogicalSize) {
@@ -255,6 +274,27 @@ TEST_F(PageImage, ARescaleWithoutMemoryKeepsThePicture) {
     EXPECT_EQ(rgb_at(page, 15, 15), palette_rgb(4));
 }
 
+// A rescale that gets no memory at all leaves the page as it was, at a scale other than the
+// logical size's too: its scale, its device size and its picture.
+TEST_F(PageImage, ARescaleWithNoMemoryAtAllLeavesThePageAsItWas) {
+    for (const double scale : {2.0, 0.5}) {
+        SCOPED_TRACE(testing::Message() << "a page at scale " << scale);
+        failing_above = rt::kPageWidth * 2;
+        rt::Page page(scale);
+        page.filled_box(10, 10, 20, 20, 4, 4, rt::PenState{});
+        const std::unique_ptr<rt::Page> before = testing_support::copy_of(page);
+        failing_above = 0;
+        page.rescale(1.5);
+        EXPECT_EQ(page.scale(), scale);
+        const bool same_size = page.device_width() == before->device_width() &&
+                               page.device_height() == before->device_height();
+        EXPECT_TRUE(same_size) << page.device_width() << "x" << page.device_height() << " device pixels";
+        if (same_size) {
+            EXPECT_EQ(testing_support::page_difference(page, *before).largest, 0) << "the picture as it was";
+        }
+    }
+}
+
 // Pixels that cannot be drawn in (rows closer together than the page is wide) are an error, not
 // a page that stays blank.
 TEST_F(PageImage, PixelsThatCannotBeDrawnInAreAnError) {
@@ -272,17 +312,32 @@ TEST_F(PageImage, APageLostForWantOfMemoryComesBackWithAllThatWasDrawn) {
     failing_above = rt::kPageWidth * 2;
     rt::OffscreenRuntime runtime(true);
     runtime.filled_box(10, 10, 20, 20, 4, 4);
-    failing_above = 0;
-    EXPECT_THROW(runtime.rescale_page(2.0), rt::PageAllocationError);
-    EXPECT_EQ(runtime.page(), nullptr);
+    lose_the_page(runtime);
     runtime.filled_box(30, 10, 40, 20, 5, 5);
     runtime.circle(60, 15, 5, 6, 1, true);
-    failing_above = rt::kPageWidth * 2;
     runtime.rescale_page(2.0);
     ASSERT_NE(runtime.page(), nullptr);
     EXPECT_EQ(rgb_at(*runtime.page(), 2 * 15, 2 * 15), palette_rgb(4));
     EXPECT_EQ(rgb_at(*runtime.page(), 2 * 35, 2 * 15), palette_rgb(5)) << "drawn while there was no page";
     EXPECT_EQ(rgb_at(*runtime.page(), 2 * 60, 2 * 15), palette_rgb(6)) << "a dot drawn while there was no page";
+}
+
+// A page lost for want of memory while its record has outgrown its bound cannot be drawn again:
+// the next page comes back white, and the next page-wide erase makes its record whole again.
+TEST_F(PageImage, APageLostWithAnIncompleteRecordComesBackWhite) {
+    failing_above = rt::kPageWidth * 2;
+    rt::OffscreenRuntime runtime(true);
+    lose_the_page(runtime);
+    outgrow_the_repaint_record(runtime);
+    runtime.rescale_page(2.0);
+    ASSERT_NE(runtime.page(), nullptr);
+    EXPECT_EQ(runtime.page()->scale(), 2);
+    EXPECT_TRUE(all_white(*runtime.page()));
+
+    runtime.filled_box(0, 0, rt::kPageWidth, rt::kPageHeight, 15, 15);
+    runtime.filled_box(30, 10, 40, 20, 5, 5);
+    runtime.rescale_page(1.0);
+    EXPECT_EQ(rgb_at(*runtime.page(), 35, 15), palette_rgb(5)) << "drawn again from the record";
 }
 
 
@@ -351,10 +406,7 @@ TEST(PageCanvas, ResizedPageIsTheSamePageDrawnAtTheNewSize) {
 // once more.
 TEST(PageCanvas, RecordOfAPageNeverClearedStaysBounded) {
     rt::OffscreenRuntime runtime(true);
-    for (int k = 0; k < 200001; ++k) {
-        const float x = static_cast<float>(100 + k % 1000), y = static_cast<float>(100 + k / 1000 * 3);
-        runtime.line(x, y, x + 1, y, 0);
-    }
+    outgrow_the_repaint_record(runtime);
     runtime.filled_box(50, 50, 1200, 800, 15, 15);
     draw_sample_page(runtime);
     const std::unique_ptr<rt::Page> scaled = testing_support::copy_of(*runtime.page());
@@ -407,6 +459,43 @@ TEST(PageCanvas, DotsWiderThanThePenAreRings) {
     draw_dots(runtime, {{100, 100}, {200, 100}}, 6, 0);
     EXPECT_EQ(rgb_at(*runtime.page(), 100, 100), palette_rgb(15));
     EXPECT_EQ(rgb_at(*runtime.page(), 205, 100), palette_rgb(0));
+}
+
+// Drawing a shape again in white erases it to its last smoothed pixel, at the page's own scale
+// and at a window's: the white pen reaches further than the smoothed edge of the ink under it.
+TEST(PageCanvas, WhiteDrawnOverAShapeErasesItsSmoothedEdge) {
+    const struct {
+        const char* shape;
+        std::function<void(rt::Runtime&, int colour)> draw;
+    } shapes[] = {
+        {"slanting line", [](rt::Runtime& r, int c) { r.line(100.3f, 100.6f, 700.2f, 483.1f, c); }},
+        {"thick slanting line",
+         [](rt::Runtime& r, int c) {
+             r.set_draw_width(3);
+             r.line(900.4f, 800.2f, 1300.7f, 120.9f, c);
+         }},
+        {"ring", [](rt::Runtime& r, int c) { r.circle(400.4f, 600.7f, 60.2f, c, 1, false); }},
+        {"ellipse", [](rt::Runtime& r, int c) { r.circle(700.6f, 300.3f, 90.1f, c, 1.7f, false); }},
+        {"dots of a curve",
+         [](rt::Runtime& r, int c) {
+             for (int k = 0; k < 300; ++k) r.circle(200 + 0.7f * k, 800 - 0.0021f * k * k, 1, c, 1, false);
+         }},
+        {"arc", [](rt::Runtime& r, int c) { r.arc(1100.2f, 500.5f, 120.3f, c, 0.3f, 2.9f, 1); }},
+        {"filled triangle",
+         [](rt::Runtime& r, int c) { r.polyline({{50.5f, 850.2f}, {350.1f, 700.7f}, {120.8f, 620.4f}}, c, rt::PolyForm::Filled, c); }},
+    };
+    for (const auto& shape : shapes) {
+        for (const double scale : {1.0, 2.4, 0.5}) {
+            SCOPED_TRACE(testing::Message() << shape.shape << " at scale " << scale);
+            rt::OffscreenRuntime runtime(true);
+            runtime.rescale_page(scale);
+            shape.draw(runtime, 0);
+            shape.draw(runtime, rt::kWhite);
+            rt::Page white(scale);
+            const testing_support::PageDifference left = testing_support::page_difference(*runtime.page(), white);
+            EXPECT_LE(left.largest, 1) << "left of the black: " << left;
+        }
+    }
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,15 +29,54 @@ namespace {
 
 struct Size {
     int width, height;
+    bool operator==(const Size&) const = default;
 };
+
+// Where the page stands in a window of a size: fitted to it and centred.
+struct Placement {
+    double scale;
+    int left, top, width, height;
+};
+
+Placement fitted_page(Size window) {
+    const double scale = std::min(window.width / double(rt::kPageWidth), window.height / double(rt::kPageHeight));
+    const int width = static_cast<int>(std::lround(rt::kPageWidth * scale));
+    const int height = static_cast<int>(std::lround(rt::kPageHeight * scale));
+    return {scale, (window.width - width) / 2, (window.height - height) / 2, width, height};
+}
+
+// Whether a frame shows a page fitted to it: white just inside the corners of the place the page
+// has at the frame's size, and black just outside them where the frame has margins. (The tests
+// that look at this draw nothing near the page's corners.)
+bool shows_fitted_page(const SDL_Surface& frame) {
+    if (frame.format->BytesPerPixel != 4) return false;
+    const auto colour = [&frame](int x, int y) {
+        const auto* row = static_cast<const Uint8*>(frame.pixels) + y * frame.pitch;
+        Uint8 r, g, b;
+        SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + 4 * x), frame.format, &r, &g, &b);
+        return unsigned{r} << 16 | unsigned{g} << 8 | b;
+    };
+    constexpr int kIn = 2;  // pixels from the page's edge
+    const Placement page = fitted_page({frame.w, frame.h});
+    const int left = page.left + kIn, top = page.top + kIn;
+    const int right = page.left + page.width - 1 - kIn, bottom = page.top + page.height - 1 - kIn;
+    for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}}) {
+        if (colour(x, y) != 0xFFFFFF) return false;
+    }
+    constexpr int kOut = 2 * kIn + 1;  // from just inside the page to just outside it
+    if (page.left >= kOut && (colour(left - kOut, top) != 0 || colour(right + kOut, bottom) != 0)) return false;
+    return page.top < kOut || (colour(left, top - kOut) == 0 && colour(right, bottom + kOut) == 0);
+}
 
 // What the runtime did with the window's pixels, seen from outside.
 SDL_Window* seen_window = nullptr;
-Size surface_size{};                                  // of the pixels handed out last
+SDL_Surface* seen_surface = nullptr;                  // the pixels handed out last
+Size surface_size{};                                  // their size
 std::function<void(const Size&)> on_window_surface;   // called with each size handed out
 struct Present {
     Size frame;   // the pixels shown
     Size window;  // the window on the display at that moment
+    bool fitted;  // whether the frame showed the page fitted to it
 };
 std::vector<Present> presents;
 std::function<Size()> display_size;  // the window's size on the display, while a test watches
@@ -46,7 +87,7 @@ Function real(const char* name) {
 }
 
 void note_present() {
-    if (display_size) presents.push_back({surface_size, display_size()});
+    if (display_size) presents.push_back({surface_size, display_size(), seen_surface && shows_fitted_page(*seen_surface)});
 }
 
 // Pixels painted by the window library's fills and stretches into window pixels wider than this,
@@ -68,6 +109,7 @@ extern "C" SDL_Surface* SDL_GetWindowSurface(SDL_Window* window) {
     static const auto get = real<SDL_Surface* (*)(SDL_Window*)>("SDL_GetWindowSurface");
     SDL_Surface* surface = get(window);
     seen_window = window;
+    seen_surface = surface;
     if (surface) {
         surface_size = {surface->w, surface->h};
         if (on_window_surface) on_window_surface(surface_size);
@@ -91,6 +133,26 @@ extern "C" int SDL_FillRects(SDL_Surface* surface, const SDL_Rect* rects, int co
     static const auto fill = real<int (*)(SDL_Surface*, const SDL_Rect*, int, Uint32)>("SDL_FillRects");
     for (int k = 0; k < count; ++k) count_painted(surface, rects[k]);
     return fill(surface, rects, count, colour);
+}
+
+// Whether the window library holds a change of the window's size that the runtime has not yet
+// taken from it.
+bool size_change_waiting() {
+    SDL_PumpEvents();
+    SDL_Event events[64];
+    const int count = SDL_PeepEvents(events, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    return std::any_of(events, events + std::max(count, 0), [](const SDL_Event& event) {
+        return event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    });
+}
+
+// Called when the runtime goes to sleep until the next event.
+std::function<void()> on_sleep;
+
+extern "C" int SDL_WaitEvent(SDL_Event* event) {
+    static const auto wait = real<int (*)(SDL_Event*)>("SDL_WaitEvent");
+    if (on_sleep) on_sleep();
+    return wait(event);
 }
 
 // Filled boxes painted on page images wider than counted_wider_than; on_wide_box is called
@@ -133,6 +195,7 @@ protected:
         display_size = nullptr;
         on_window_surface = nullptr;
         on_wide_box = nullptr;
+        on_sleep = nullptr;
         rt::set_image_allocator(nullptr);
         window_.reset();
         if (display_) XCloseDisplay(display_);
@@ -145,6 +208,35 @@ protected:
         for (int tries = 0; tries < 500 && !sdl_size_is(size); ++tries) window_->pause(1);
         ASSERT_TRUE(sdl_size_is(size)) << "the window never became " << size.width << "x" << size.height;
         window_->pause(1);
+    }
+    // Resizes the window to `passing`, and once the runtime has taken the window's pixels at that
+    // size, to `settled`, as a user who lets go of the window does; waits until the runtime has
+    // seen the settled size. Whether the runtime ever took pixels at the passing size.
+    bool resize_through(Size passing, Size settled) {
+        bool passed = false;
+        on_window_surface = [&](const Size& size) {
+            if (passed || size != passing) return;
+            passed = true;
+            resize_on_display(settled);
+        };
+        resize_on_display(passing);
+        for (int tries = 0; tries < 500 && (!passed || !sdl_size_is(settled)); ++tries) window_->pause(1);
+        window_->pause(1);
+        on_window_surface = nullptr;
+        return passed;
+    }
+    // Every frame shown since the presents were cleared was the page fitted to that frame, in a
+    // window at least the frame's size.
+    void expect_every_frame_shown_fits() {
+        ASSERT_FALSE(presents.empty());
+        for (const Present& shown : presents) {
+            SCOPED_TRACE(testing::Message() << "a frame of " << shown.frame.width << "x" << shown.frame.height
+                                            << " shown in a window of " << shown.window.width << "x"
+                                            << shown.window.height);
+            EXPECT_LE(shown.frame.width, shown.window.width);
+            EXPECT_LE(shown.frame.height, shown.window.height);
+            EXPECT_TRUE(shown.fitted) << "the page at another size";
+        }
     }
     void resize_on_display(Size size) {
         XResizeWindow(display_, x_window_, static_cast<unsigned>(size.width), static_cast<unsigned>(size.height));
@@ -159,11 +251,8 @@ protected:
     }
     // The colour the display shows at a page point, for the window at its present size.
     unsigned shown_at(float page_x, float page_y) {
-        const Size window = size_on_display();
-        const double scale = std::min(window.width / double(rt::kPageWidth), window.height / double(rt::kPageHeight));
-        const int left = (window.width - static_cast<int>(std::lround(rt::kPageWidth * scale))) / 2;
-        const int top = (window.height - static_cast<int>(std::lround(rt::kPageHeight * scale))) / 2;
-        return window_pixel(left + static_cast<int>(page_x * scale), top + static_cast<int>(page_y * scale));
+        const Placement page = fitted_page(size_on_display());
+        return window_pixel(page.left + static_cast<int>(page_x * page.scale), page.top + static_cast<int>(page_y * page.scale));
     }
     // The colour the display shows at a pixel of the window.
     unsigned window_pixel(int x, int y) {
@@ -214,25 +303,60 @@ TEST_F(RealWindow, AWindowTooLargeToShowKeepsTheLessonGoing) {
 TEST_F(RealWindow, AFrameForASizeTheWindowNoLongerHasIsNeverShown) {
     window_->filled_box(600, 400, 840, 500, 2, 2);
     window_->pause(1);
-    on_window_surface = [this](const Size& size) {
-        if (size.width < 16000) return;
-        on_window_surface = nullptr;
-        resize_on_display(kScreen);  // the user lets go of the window at its old size
-    };
     presents.clear();
-    resize_on_display({16000, 10000});
-    for (int tries = 0; tries < 500 && (on_window_surface || !sdl_size_is(kScreen)); ++tries) window_->pause(1);
-    window_->pause(1);
-    ASSERT_FALSE(on_window_surface) << "the window never had its pixels at the large size";
-    ASSERT_FALSE(presents.empty());
-    for (const Present& shown : presents) {
-        EXPECT_LE(shown.frame.width, shown.window.width) << "a frame of " << shown.frame.width << "x"
-                                                         << shown.frame.height << " shown in a window of "
-                                                         << shown.window.width << "x" << shown.window.height;
-        EXPECT_LE(shown.frame.height, shown.window.height);
-    }
+    // The user lets go of the window at its old size.
+    ASSERT_TRUE(resize_through({16000, 10000}, kScreen)) << "the window never had its pixels at the large size";
+    expect_every_frame_shown_fits();
     EXPECT_EQ(surface_size.width, kScreen.width);
     EXPECT_EQ(shown_at(720, 450), testing_support::palette_hex(2)) << "the page, not black";
+}
+
+// A window resized to a second size and, while the page is drawn again for it, at once to a
+// third: no frame is shown for the second size, nor the page as it was painted for the first
+// (a window that started at the third size would hide such a frame), and the page ends shown
+// at the third.
+TEST_F(RealWindow, EveryFrameShownIsThePageFittedToIt) {
+    resize_from_outside({1000, 700});
+    window_->filled_box(100, 100, 300, 200, 2, 2);
+    window_->pause(1);
+    presents.clear();
+    ASSERT_TRUE(resize_through({1800, 1000}, kScreen)) << "the window never had its pixels at the second size";
+    expect_every_frame_shown_fits();
+    EXPECT_EQ(shown_at(200, 150), testing_support::palette_hex(2));
+}
+
+// A window resized again while the page is drawn for its new size: the poll that then sleeps
+// until the next event has first shown the page at the window's last size, or the window would
+// show nothing of it until a key is pressed.
+TEST_F(RealWindow, APollSleepsOnlyOnceThePageIsShownAtTheWindowsSize) {
+    resize_from_outside({1000, 700});
+    window_->filled_box(100, 100, 300, 200, 2, 2);
+    window_->pause(1);
+    constexpr Size kPassing{1800, 1000};
+    bool passed = false;
+    on_window_surface = [&](const Size& size) {
+        if (passed || size != kPassing) return;
+        passed = true;
+        resize_on_display(kScreen);
+    };
+    std::optional<std::pair<unsigned, unsigned>> shown_when_asleep;  // at two corners of the box
+    on_sleep = [&] {
+        // Judged unless a size that the runtime has not yet seen is about to wake the poll.
+        if (!passed || shown_when_asleep || size_change_waiting()) return;
+        shown_when_asleep = {shown_at(110, 110), shown_at(290, 190)};
+        SDL_Event enter{};
+        enter.type = SDL_KEYDOWN;
+        enter.key.keysym.sym = SDLK_RETURN;
+        SDL_PushEvent(&enter);
+    };
+    resize_on_display(kPassing);
+    std::string key;
+    for (int polls = 0; polls < 10 && key.empty(); ++polls) key = window_->poll_key();
+    ASSERT_TRUE(passed) << "the window never had its pixels at the passing size";
+    ASSERT_TRUE(shown_when_asleep) << "the poll never slept";
+    const unsigned box = testing_support::palette_hex(2);
+    EXPECT_EQ(*shown_when_asleep, std::pair(box, box)) << "asleep with the page not shown";
+    EXPECT_EQ(key, rt::kEnterKey);
 }
 
 // A window far larger than the screen, whether it stays so or is at once made small again, is
@@ -247,15 +371,8 @@ TEST_F(RealWindow, AWindowLargerThanTheScreenIsPaintedOnlyWhereItIsSeen) {
     EXPECT_EQ(window_pixel(700, 400), testing_support::palette_hex(0)) << "far outside the page";
     EXPECT_LE(pixels_painted, 2LL * kScreen.width * kScreen.height);
 
-    on_window_surface = [this](const Size& size) {
-        if (size.width < 16000) return;
-        on_window_surface = nullptr;
-        resize_on_display(kScreen);
-    };
     pixels_painted = 0;
-    resize_on_display({16000, 12000});
-    for (int tries = 0; tries < 500 && (on_window_surface || !sdl_size_is(kScreen)); ++tries) window_->pause(1);
-    window_->pause(1);
+    ASSERT_TRUE(resize_through({16000, 12000}, kScreen)) << "the window never had its pixels at the large size";
     counted_wider_than = 1 << 30;
     EXPECT_LE(pixels_painted, 2LL * kScreen.width * kScreen.height);
     EXPECT_EQ(shown_at(720, 450), testing_support::palette_hex(2)) << "the page, not black";
@@ -271,25 +388,30 @@ TEST_F(RealWindow, APageIsNotDrawnFurtherForASizeTheWindowHasLeft) {
         window_->filled_box(100 + shift, 50 + shift, 1300 + shift, 850 - shift, 2 + k % 2, 2 + k % 2);
     }
     window_->pause(1);
-    on_wide_box = [this] {
-        on_wide_box = nullptr;
+    bool left = false;
+    on_wide_box = [&] {
+        if (left) return;
+        left = true;
         resize_on_display(kScreen);
     };
     counted_wider_than = kScreen.width;
     boxes_filled = 0;
     resize_on_display({16000, 10000});
-    for (int tries = 0; tries < 500 && (on_wide_box || !sdl_size_is(kScreen)); ++tries) window_->pause(1);
+    for (int tries = 0; tries < 500 && (!left || !sdl_size_is(kScreen)); ++tries) window_->pause(1);
     window_->pause(1);
+    on_wide_box = nullptr;
     counted_wider_than = 1 << 30;
-    ASSERT_FALSE(on_wide_box) << "the page was never drawn again at the large size";
+    ASSERT_TRUE(left) << "the page was never drawn again at the large size";
     EXPECT_LT(boxes_filled, kBoxes / 4) << "boxes drawn again for the size the window left";
     EXPECT_EQ(shown_at(720, 450), testing_support::palette_hex(3)) << "the page drawn again, last box on top";
 }
 
 // Memory runs short in the middle of a resize, in each order it can: the page drawn in the
 // window's pixels cannot be copied before the window frees them; no page at all can be had
-// while the window is too large to show. The lesson goes on, and once memory is back the
-// window shows everything drawn, from the page's record.
+// while the window is too large to show, nor while it is smaller than the page at its smallest
+// (which cannot be drawn in the window's pixels), and the window is shown without a page. The
+// lesson goes on, and once memory is back the window shows everything drawn, from the page's
+// record.
 TEST_F(RealWindow, MemoryShortDuringAResizeLosesNothingDrawn) {
     window_->filled_box(100, 100, 300, 200, 2, 2);
     window_->pause(1);
@@ -297,17 +419,68 @@ TEST_F(RealWindow, MemoryShortDuringAResizeLosesNothingDrawn) {
     resize_from_outside({1000, 700});
     EXPECT_EQ(shown_at(200, 150), testing_support::palette_hex(2)) << "drawn again in the new pixels without a copy";
 
-    testing::internal::CaptureStderr();
-    resize_from_outside({65535, 16385});
-    window_->filled_box(400, 300, 600, 400, 5, 5);  // drawn while the runtime has no page
-    window_->pause(1);
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("cannot show the page"), std::string::npos) << said;
+    const struct {
+        Size window;
+        int colour;  // of a box drawn while the runtime has no page
+        float left;
+    } without_page[] = {{{65535, 16385}, 5, 400}, {{100, 60}, 6, 700}};
+    for (const auto& size : without_page) {
+        SCOPED_TRACE(testing::Message() << size.window.width << "x" << size.window.height);
+        testing::internal::CaptureStderr();
+        resize_from_outside(size.window);
+        window_->filled_box(size.left, 300, size.left + 200, 400, size.colour, size.colour);
+        window_->pause(1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("cannot show the page"), std::string::npos) << said;
+    }
 
     rt::set_image_allocator(nullptr);
     resize_from_outside(kScreen);
     EXPECT_EQ(shown_at(200, 150), testing_support::palette_hex(2));
-    EXPECT_EQ(shown_at(500, 350), testing_support::palette_hex(5)) << "drawn while there was no page";
+    for (const auto& size : without_page) {
+        EXPECT_EQ(shown_at(size.left + 100, 350), testing_support::palette_hex(size.colour))
+            << "drawn while there was no page, at " << size.window.width << "x" << size.window.height;
+    }
+}
+
+// Whether the key of the test below has been pressed, and whether its watchdog then found the
+// poll asleep.
+std::atomic<bool> key_pressed{false}, woke_with_key_in_hand{false};
+
+// The watchdog: wakes a poll that sleeps on the window's events, every time it is due.
+Uint32 wake_the_poll(Uint32 interval, void*) {
+    if (key_pressed) woke_with_key_in_hand = true;
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+    return interval;
+}
+
+// A key that comes while the page is drawn again for a new size is what that poll returns, at
+// once: the poll does not sleep on the window's events with the key in hand, which only the
+// watchdog's event, many seconds later, would end.
+TEST_F(RealWindow, AKeyThatComesWhileThePageIsShownIsReadAtOnce) {
+    constexpr Size kSmaller{1000, 700};
+    window_->pause(1);
+    key_pressed = false;
+    woke_with_key_in_hand = false;
+    on_window_surface = [&](const Size& size) {
+        if (key_pressed || size != kSmaller) return;
+        SDL_Event enter{};
+        enter.type = SDL_KEYDOWN;
+        enter.key.keysym.sym = SDLK_RETURN;
+        SDL_PushEvent(&enter);
+        key_pressed = true;
+    };
+    resize_on_display(kSmaller);
+    const SDL_TimerID watchdog = SDL_AddTimer(20000, wake_the_poll, nullptr);
+    ASSERT_NE(watchdog, 0) << SDL_GetError();
+    std::string key;
+    for (int polls = 0; polls < 10 && key.empty(); ++polls) key = window_->poll_key();
+    SDL_RemoveTimer(watchdog);
+    EXPECT_TRUE(key_pressed) << "the window never had its pixels at the new size";
+    EXPECT_EQ(key, rt::kEnterKey);
+    EXPECT_FALSE(woke_with_key_in_hand) << "the poll slept on the events with the key in hand";
 }
 
 }  // namespace
