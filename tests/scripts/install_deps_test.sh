@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/install-deps with packages missing, as root, through sudo, and as a user who has
 # neither, who is told the command to run as root: status 2 and never "command not found".
-# The package database is a copy of this machine's with two packages taken out; id, sudo and
+# The package database is a copy of this machine's with packages taken out; id, sudo and
 # apt-get are stand-ins that record how they were called.
 # Usage: install_deps_test.sh INSTALL_DEPS_SCRIPT
 set -euo pipefail
@@ -29,11 +29,16 @@ printf '#!/bin/sh\necho "apt-get $*" >>"$CALLS"\n' >"$work/stubs/apt-get"
 printf '#!/bin/sh\necho "sudo $*" >>"$CALLS"\nexec "$@"\n' >"$work/sudo/sudo"
 chmod +x "$work/stubs/"* "$work/sudo/sudo"
 
-missing="libsdl2-dev fonts-liberation"
+# db_without PACKAGE...: this machine's package database with the packages named taken out.
 mkdir -p "$work/db"
-awk -v RS= -v ORS='\n\n' '!/^Package: (libsdl2-dev|fonts-liberation)\n/' /var/lib/dpkg/status >"$work/db/status"
+db_without() {
+    awk -v RS= -v ORS='\n\n' -v out=" $* " '!index(out, " " $2 " ")' /var/lib/dpkg/status >"$work/db/status"
+}
 
-# run_deps UID SUDO_DIR_OR_EMPTY: the script with two packages missing; sets status, out, calls.
+missing="libsdl2-dev fonts-liberation"
+db_without $missing
+
+# run_deps UID SUDO_DIR_OR_EMPTY: the script on the package database in $work/db; sets status, out, calls.
 run_deps() {
     : >"$work/calls"
     status=0
@@ -66,6 +71,12 @@ run_deps 0 ""
 [ "$status" -eq 0 ] || fail "root: status $status: $out"
 grep -qE "^apt-get install .* $missing\$" <<<"$calls" || fail "root: not installed: $calls"
 expect_no_command_not_found "root"
+
+# A package whose name lies inside another's is missing all the same: make inside cmake.
+db_without make
+run_deps 1000 ""
+[ "$status" -eq 2 ] && grep -qxF "Missing packages: make" <<<"$out" ||
+    fail "make taken out but found inside cmake: status $status: $out"
 
 # Nothing missing: nothing said, nothing run.
 cp /var/lib/dpkg/status "$work/db/status"
