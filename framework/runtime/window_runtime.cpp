@@ -12,6 +12,7 @@
 
 #include "framework/core/errors.h"
 #include "framework/core/text_ops.h"
+#include "framework/runtime/display_connection.h"
 #include "framework/runtime/fonts.h"
 #include "framework/runtime/text_encoding.h"
 #include "framework/runtime/x_error_filter.h"
@@ -68,6 +69,20 @@ std::string named_displays(const char* x11, const char* wayland) {
     if (x11) named += std::string("\"") + x11 + "\" (DISPLAY)";
     if (wayland) named += std::string(named.empty() ? "" : " or ") + "\"" + wayland + "\" (WAYLAND_DISPLAY)";
     return named;
+}
+
+// Why the window library could not start on the displays that the environment names. When its
+// connection fails, the library says only that its driver is not available, which reads like a
+// missing library; trying the connection here tells a display that cannot be reached from one
+// that answers but that the library cannot use (a screen whose colours it cannot draw in), for
+// which its own reason is given.
+std::string display_failure(const char* x11, const char* wayland, const std::string& library_reason) {
+    const std::string displays = named_displays(x11, wayland);
+    if ((x11 && x11_display_answers(x11)) || (wayland && wayland_display_answers(wayland))) {
+        return "the display " + displays + " answers, but the window library cannot use it (it says: " +
+               library_reason + "); run the program on a desktop with a colour screen, or under xvfb-run";
+    }
+    return "the display " + displays + " cannot be reached; run the program on a desktop, or under xvfb-run";
 }
 
 // The environment variable's value, or null when it is unset or empty.
@@ -132,7 +147,8 @@ std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Only the windowing systems that the environment names are tried, so that a display that
     // cannot be reached is reported as that, and SDL never settles for a driver that draws
-    // nowhere (the program would wait for keys that can never come).
+    // nowhere (the program would wait for keys that can never come), not even one that
+    // SDL_VIDEODRIVER names.
     const char* x11 = set_value("DISPLAY");
     const char* wayland = set_value("WAYLAND_DISPLAY");
     if (!x11 && !wayland) {
@@ -140,13 +156,11 @@ std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
                      "program on a desktop or under xvfb-run\n");
         return nullptr;
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland",
+                            SDL_HINT_OVERRIDE);
     install_x_error_filter();
-    // The window library's own reason here ("x11 not available") reads like a missing library,
-    // while what failed is the connection to the display.
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "cannot open a window: the display %s cannot be reached; run the program on a "
-                     "desktop, or under xvfb-run\n", named_displays(x11, wayland).c_str());
+        std::fprintf(stderr, "cannot open a window: %s\n", display_failure(x11, wayland, SDL_GetError()).c_str());
         return nullptr;
     }
     SDL_Rect usable{0, 0, kPageWidth, kPageHeight};
