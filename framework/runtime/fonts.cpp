@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
@@ -41,24 +42,37 @@ FT_Library freetype() {
     return library;
 }
 
+// A fontconfig pattern, destroyed with its owner.
+using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
+// Fontconfig answers a request it has no memory for with nothing.
+std::runtime_error lookup_failure(const char* family) {
+    return std::runtime_error(std::string("not enough memory to look up the font ") + family);
+}
+
+// The installed font that fontconfig matches best to the request; null when none matches.
+Pattern best_match(FcPattern& request, const char* family) {
+    if (!FcConfigSubstitute(nullptr, &request, FcMatchPattern)) throw lookup_failure(family);
+    FcDefaultSubstitute(&request);
+    FcResult result = FcResultNoMatch;
+    return {FcFontMatch(nullptr, &request, &result), FcPatternDestroy};
+}
+
 // The file and face index that fontconfig chooses for a family in a weight and slant.
 std::pair<std::string, int> font_file(const char* family, bool bold, bool italic) {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    const Pattern request(FcPatternCreate(), FcPatternDestroy);
+    if (!request || !FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family)) ||
+        !FcPatternAddInteger(request.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR) ||
+        !FcPatternAddInteger(request.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN)) {
+        throw lookup_failure(family);
+    }
+    const Pattern match = best_match(*request, family);
     std::pair<std::string, int> found{"", 0};
     FcChar8* file = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    if (match && FcPatternGetString(match.get(), FC_FILE, 0, &file) == FcResultMatch) {
         found.first = reinterpret_cast<const char*>(file);
-        FcPatternGetInteger(match, FC_INDEX, 0, &found.second);
+        FcPatternGetInteger(match.get(), FC_INDEX, 0, &found.second);
     }
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
     return found;
 }
 
@@ -68,9 +82,15 @@ LoadedFace load_face(const FontFace& face, bool bold, bool italic) {
     if (file.empty() || FT_New_Face(freetype(), file.c_str(), index, &ft_face) != 0) {
         throw std::runtime_error(std::string("cannot open the font ") + face.family);
     }
+    cairo_font_face_t* cairo_face = cairo_ft_font_face_create_for_ft_face(ft_face, 0);
+    if (const cairo_status_t status = cairo_font_face_status(cairo_face); status != CAIRO_STATUS_SUCCESS) {
+        cairo_font_face_destroy(cairo_face);
+        FT_Done_Face(ft_face);
+        throw std::runtime_error(std::string("cannot use the font ") + face.family + ": " +
+                                 cairo_status_to_string(status));
+    }
     const double units = ft_face->units_per_EM;
-    return {cairo_ft_font_face_create_for_ft_face(ft_face, 0), ft_face->ascender / units,
-            -ft_face->descender / units};
+    return {cairo_face, ft_face->ascender / units, -ft_face->descender / units};
 }
 
 // The faces are opened on first use and kept for the whole run.
@@ -83,19 +103,12 @@ const LoadedFace& loaded_face(const FontFace& face, bool bold, bool italic) {
 }
 
 bool family_installed(const char* family) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    bool found = false;
+    const Pattern request(FcNameParse(reinterpret_cast<const FcChar8*>(family)), FcPatternDestroy);
+    if (!request) throw lookup_failure(family);
+    const Pattern match = best_match(*request, family);
     FcChar8* name = nullptr;
-    if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) {
-        found = std::string_view(reinterpret_cast<const char*>(name)) == family;
-    }
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-    return found;
+    return match && FcPatternGetString(match.get(), FC_FAMILY, 0, &name) == FcResultMatch &&
+           std::string_view(reinterpret_cast<const char*>(name)) == family;
 }
 
 }  // namespace

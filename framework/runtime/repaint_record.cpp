@@ -1,6 +1,8 @@
 #include "framework/runtime/repaint_record.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <new>
 
 #include "framework/runtime/fonts.h"
 
@@ -48,20 +50,28 @@ void RepaintRecord::keep(const DrawCall& call) {
     if (!complete_) return;
     drop_same_shape(call);
     if (call.kind == DrawKind::FilledBox) drop_hidden_under(call);
-    if (calls_.size() >= kLimit) {
-        calls_ = DrawLog{};
-        extents_ = {};
-        complete_ = false;
-        return;
+    if (calls_.size() >= kLimit) return give_up();
+    try {
+        calls_.push_back(call);
+        extents_.push_back(extent_of(call));
+    } catch (const std::bad_alloc&) {
+        // Without memory to grow, the record gives up as at its bound; the page keeps what was
+        // painted, and the next page-wide erase starts a new record.
+        std::fprintf(stderr, "not enough memory to keep the page's drawing for a new window size; the "
+                     "lesson goes on, and the page is scaled as it is until it is next cleared\n");
+        give_up();
     }
-    calls_.push_back(call);
-    extents_.push_back(extent_of(call));
 }
 
 void RepaintRecord::start_again() {
     calls_ = DrawLog{};
     extents_ = {};
     complete_ = true;
+}
+
+void RepaintRecord::give_up() {
+    start_again();
+    complete_ = false;
 }
 
 void RepaintRecord::drop_same_shape(const DrawCall& call) {

@@ -15,8 +15,8 @@ public:
     void keep(const DrawCall& call);
     // The calls, in the order they are to be painted again.
     const DrawLog& calls() const { return calls_; }
-    // False once the record outgrew its bound: then the page can only be scaled as pixels,
-    // until the next call that covers the whole page starts the record again.
+    // False once the record outgrew its bound or the memory it had: then the page can only be
+    // scaled as pixels, until the next call that covers the whole page starts the record again.
     bool complete() const { return complete_; }
 
 private:
@@ -26,6 +26,8 @@ private:
     };
     static Extent extent_of(const DrawCall& call);
     void start_again();
+    // Gives the calls up: the record stays incomplete until the next page-wide call.
+    void give_up();
     void drop_same_shape(const DrawCall& call);
     void drop_hidden_under(const DrawCall& box);
     void drop(std::size_t index);

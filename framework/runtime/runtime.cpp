@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -60,11 +62,24 @@ void Runtime::set_draw_width(float width) {
 void Runtime::draw(DrawCall call) {
     call.pen = state_;
     paint_pending_circles();
-    if (paints_) {
-        if (page_) paint(*page_, call);
-        record_.keep(call);
-    }
+    if (paints_) paint_and_keep(call);
     note(std::move(call));
+}
+
+void Runtime::paint_and_keep(const DrawCall& call) {
+    if (page_) paint_on_page(call);
+    record_.keep(call);
+}
+
+// A call that cannot be painted for want of memory (a text's conversion, say) is left off the
+// page; the record still holds it, so the page is whole again when it is next drawn again.
+void Runtime::paint_on_page(const DrawCall& call) {
+    try {
+        paint(*page_, call);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "not enough memory to draw on the page; the lesson goes on, and what is "
+                     "missing is drawn when the window changes size\n");
+    }
 }
 
 void Runtime::note(DrawCall call) {
@@ -83,7 +98,13 @@ void Runtime::gather_circle(const DrawCall& circle) {
         pending_circles_.filled = circle.filled;
         pending_circles_.pen = circle.pen;
     }
-    pending_circles_.points.push_back({circle.x1, circle.y1});
+    try {
+        pending_circles_.points.push_back({circle.x1, circle.y1});
+    } catch (const std::bad_alloc&) {
+        // Without memory to gather more, the circles gathered and this one are painted as they are.
+        paint_pending_circles();
+        paint_and_keep(circle);
+    }
 }
 
 void Runtime::paint_pending_circles() {
@@ -95,8 +116,7 @@ void Runtime::paint_pending_circles() {
         circles.y1 = circles.points.front().y;
         circles.points.clear();
     }
-    if (page_) paint(*page_, circles);
-    record_.keep(circles);
+    paint_and_keep(circles);
 }
 
 void Runtime::rescale_page(double scale) {
@@ -112,7 +132,7 @@ void Runtime::rescale_page(double scale) {
     if (!record_.complete()) return;
     for (const DrawCall& call : record_.calls()) {
         if (repaint_interrupted()) return drop_page();
-        paint(*page_, call);
+        paint_on_page(call);
     }
 }
 

@@ -150,6 +150,9 @@ private:
     // Paints a call on the page with the pen in force, keeps it for repainting, logs it and
     // services the window.
     void draw(DrawCall call);
+    // Paints a call on the page, when there is one, and keeps it for repainting.
+    void paint_and_keep(const DrawCall& call);
+    void paint_on_page(const DrawCall& call);
     // Logs a call whose pen is set and services the window.
     void note(DrawCall call);
     void gather_circle(const DrawCall& circle);

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "framework/runtime/runtime.h"
+#include "framework/runtime/text_encoding.h"
 #include "framework/runtime/window_runtime.h"
 #include "framework/shell/answer_entry.h"
 #include "framework/text/formula_text.h"
@@ -140,19 +142,29 @@ void section_submenu_loop(const Text& page_list, std::span<const Routine> pages)
 
 namespace {
 
+// The report that the page could not show, and why, on the terminal, which reads UTF-8.
+void report_on_terminal(const Text& report, const char* reason) {
+    try {
+        std::fprintf(stderr, "%s (the page cannot show this report: %s)\n", rt::cp932_to_utf8(report).c_str(), reason);
+    } catch (const std::exception&) {
+        std::fprintf(stderr, "an error that the page cannot show: %s\n", reason);
+    }
+}
+
 // Clears the window and shows one line of report at (288, 432), then waits for the window to
-// be closed. Drawn in the font state of the moment the failure happened. Nothing but the end
-// of the program leaves it: should the drawing fail, the page waits for the close all the same.
+// be closed. Drawn in the font state of the moment the failure happened. Should the page fail
+// to show it or to wait (no font, no memory, the window lost), the report goes to the terminal
+// and the program ends with status 1.
 [[noreturn]] void show_failure(const Text& report) {
     rt::Runtime& runtime = rt::runtime();
     try {
         runtime.clear_window();
         runtime.text(288, 432, report, 1, 1, 13);
-    } catch (const ProgramEnd&) {
-        throw;
-    } catch (...) {
+        runtime.wait_until_closed();
+    } catch (const std::exception& failure) {
+        report_on_terminal(report, failure.what());
+        throw ProgramEnd{1};
     }
-    runtime.wait_until_closed();
 }
 
 }  // namespace
@@ -189,7 +201,13 @@ int run_lesson(const ProgramSetup& setup) {
 }
 
 int run_program(const ProgramSetup& setup) {
-    auto window = rt::WindowRuntime::open(setup.title);
+    std::unique_ptr<rt::WindowRuntime> window;
+    try {
+        window = rt::WindowRuntime::open(setup.title);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "cannot start: %s\n", failure.what());
+        return 1;
+    }
     if (!window) return 1;
     rt::install_runtime(window.get());
     const int status = run_lesson(setup);
