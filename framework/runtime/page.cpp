@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "framework/runtime/fonts.h"
 #include "framework/runtime/text_encoding.h"
@@ -123,13 +124,20 @@ void Page::prepare_context() {
     cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
 }
 
+// A context on the surface; null, with the surface released, when either has failed.
+cairo_t* Page::context_for(cairo_surface_t* surface) {
+    cairo_t* cairo = cairo_create(surface);
+    if (cairo_status(cairo) == CAIRO_STATUS_SUCCESS) return cairo;
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    return nullptr;
+}
+
 void Page::rescale(double scale, Scaling scaling) {
     const double old_scale = scale_;
     cairo_surface_t* new_surface = allocate_image(scale);
-    cairo_t* new_cairo = new_surface ? cairo_create(new_surface) : nullptr;
-    if (!new_cairo || cairo_status(new_cairo) != CAIRO_STATUS_SUCCESS) {
-        cairo_destroy(new_cairo);
-        cairo_surface_destroy(new_surface);
+    cairo_t* new_cairo = new_surface ? context_for(new_surface) : nullptr;
+    if (!new_cairo) {
         scale_ = old_scale;
         return;
     }
@@ -146,6 +154,45 @@ void Page::rescale(double scale, Scaling scaling) {
     cairo_surface_destroy(old_surface);
     owns_pixels_ = true;
     mark_dirty(0, 0, kPageWidth, kPageHeight);
+}
+
+// Cairo refuses every call on a context or surface once one has failed (for want of memory), so
+// a page whose drawing failed takes a new surface and context over its pixels.
+bool Page::drawing_failed() const { return cairo_status(cairo_) != CAIRO_STATUS_SUCCESS; }
+
+bool Page::recover_from_failure() {
+    cairo_surface_t* fresh =
+        owns_pixels_ ? copy_of_image()
+                     : cairo_image_surface_create_for_data(cairo_image_surface_get_data(surface_), CAIRO_FORMAT_RGB24,
+                                                           device_width(), device_height(), stride());
+    cairo_t* fresh_cairo = fresh ? context_for(fresh) : nullptr;
+    if (!fresh_cairo) return false;
+    cairo_destroy(cairo_);
+    cairo_surface_destroy(surface_);
+    surface_ = fresh;
+    cairo_ = fresh_cairo;
+    prepare_context();
+    mark_dirty(0, 0, kPageWidth, kPageHeight);
+    return true;
+}
+
+// A new image holding the page's own pixels, copied as bytes: an image that Cairo refuses to
+// draw from can still be read. Null without memory for it.
+cairo_surface_t* Page::copy_of_image() {
+    const unsigned char* from = cairo_image_surface_get_data(surface_);
+    cairo_surface_t* copy = image_allocator(device_width(), device_height());
+    if (!from || cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(copy);
+        return nullptr;
+    }
+    cairo_surface_flush(copy);
+    unsigned char* to = cairo_image_surface_get_data(copy);
+    const int to_stride = cairo_image_surface_get_stride(copy);
+    for (int y = 0; y < device_height(); ++y) {
+        std::memcpy(to + y * to_stride, from + y * stride(), static_cast<std::size_t>(device_width()) * 4);
+    }
+    cairo_surface_mark_dirty(copy);
+    return copy;
 }
 
 void Page::text(float x, float y, const std::string& cp932, int h, int v, int colour,

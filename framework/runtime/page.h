@@ -101,6 +101,12 @@ public:
     // old picture, scaled; without memory for it, at scale 1; without memory for that either,
     // the page stays as it is. At the same scale it takes a copy of someone else's pixels.
     void rescale(double scale, Scaling scaling = Scaling::Smooth);
+    // Whether Cairo could not finish a drawing (for want of memory): then it refuses every
+    // later call on the page.
+    bool drawing_failed() const;
+    // After such a drawing: the page takes a new context over the same picture (the failed call
+    // may be missing from it). False when it cannot; then the page can draw nothing more.
+    bool recover_from_failure();
 
     void text(float x, float y, const std::string& cp932, int h, int v, int colour,
               const PenState& pen);
@@ -134,6 +140,8 @@ private:
     // The context for a new surface, cleared white; throws PageAllocationError, releasing the
     // surface, when the surface or its context failed.
     void start_drawing();
+    static cairo_t* context_for(cairo_surface_t* surface);
+    cairo_surface_t* copy_of_image();
     void prepare_context();
     double erasing_fringe(int colour) const;
     // Strokes the path with the pen's width and ends, or with the width and ends set.

@@ -67,16 +67,30 @@ void Runtime::draw(DrawCall call) {
 }
 
 void Runtime::paint_and_keep(const DrawCall& call) {
-    if (page_) paint_on_page(call);
+    paint_on_page(call);
     record_.keep(call);
 }
 
-// A call that cannot be painted for want of memory (a text's conversion, say) is left off the
-// page; the record still holds it, so the page is whole again when it is next drawn again.
+// A call that cannot be painted for want of memory (a text's conversion, or Cairo's own) is left
+// off the page; the record still holds it, so the page is whole again when it is next drawn
+// again. A page that can draw nothing more is given up, as one lost for want of memory.
 void Runtime::paint_on_page(const DrawCall& call) {
+    if (!page_) return;
+    bool painted = true;
     try {
         paint(*page_, call);
     } catch (const std::bad_alloc&) {
+        painted = false;
+    }
+    if (page_->drawing_failed()) {
+        painted = false;
+        if (!page_->recover_from_failure()) {
+            std::fprintf(stderr, "not enough memory to draw on the page; the lesson goes on and is shown "
+                         "again when the window changes size\n");
+            return drop_page();
+        }
+    }
+    if (!painted) {
         std::fprintf(stderr, "not enough memory to draw on the page; the lesson goes on, and what is "
                      "missing is drawn when the window changes size\n");
     }

@@ -1,5 +1,6 @@
 // Memory that runs out while a lesson draws: the page goes on showing what is drawn, and what
 // cannot go on ends with its message, never with a crash.
+#include <cairo.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "framework/globals.h"
 #include "framework/runtime/offscreen_runtime.h"
+#include "framework/runtime/page.h"
 #include "framework/shell/program.h"
 #include "tests/memory/refused_allocations.h"
 #include "tests/support/page_ink.h"
@@ -125,6 +127,35 @@ TEST(MemoryShort, ATextThatCannotBeConvertedIsDrawnWhenThePageIsDrawnAgain) {
     EXPECT_EQ(inked_in_the_text_row(), 0) << "left off the page";
     runtime.rescale_page(1);
     EXPECT_GT(inked_in_the_text_row(), 1000) << "drawn again";
+}
+
+cairo_surface_t* last_image = nullptr;
+
+cairo_surface_t* remembered_image(int width, int height) {
+    last_image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    return last_image;
+}
+
+// A drawing that Cairo cannot finish leaves the page's image and context refusing every later
+// call. The page takes a new context over its picture: what was drawn before stays, what is drawn
+// after shows, and the call that failed comes back when the page is drawn again.
+TEST(MemoryShort, APageWhoseDrawingFailedGoesOnDrawing) {
+    rt::set_image_allocator(remembered_image);
+    rt::OffscreenRuntime runtime(true);
+    runtime.filled_box(10, 10, 20, 20, 0, 0);
+    // The image fails as one does when Cairo finds no memory for a drawing on it.
+    cairo_surface_set_fallback_resolution(last_image, 0, 0);
+    ASSERT_NE(cairo_surface_status(last_image), CAIRO_STATUS_SUCCESS);
+    runtime.filled_box(30, 10, 40, 20, 0, 0);
+    runtime.filled_box(50, 10, 60, 20, 0, 0);
+    rt::set_image_allocator(nullptr);
+    ASSERT_NE(runtime.page(), nullptr);
+    const testing_support::Ink drawn(*runtime.page());
+    EXPECT_TRUE(drawn.at(15, 15)) << "drawn before";
+    EXPECT_FALSE(drawn.at(100, 100)) << "the white page kept";
+    EXPECT_TRUE(drawn.at(55, 15)) << "drawn after";
+    runtime.rescale_page(1);
+    EXPECT_TRUE(testing_support::Ink(*runtime.page()).at(35, 15)) << "the call that failed, drawn again";
 }
 
 void no_section() {}
