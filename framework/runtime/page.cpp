@@ -147,6 +147,8 @@ void Page::rescale(double scale, Scaling scaling) {
     cairo_ = new_cairo;
     cairo_scale(cairo_, scale_ / old_scale, scale_ / old_scale);
     cairo_set_source_surface(cairo_, old_surface, 0, 0);
+    // The edge pixels are the page's own edge, not a blend with what lies beyond it.
+    cairo_pattern_set_extend(cairo_get_source(cairo_), CAIRO_EXTEND_PAD);
     if (scaling == Scaling::Quick) cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_NEAREST);
     cairo_paint(cairo_);
     cairo_identity_matrix(cairo_);

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 
@@ -38,6 +39,23 @@ constexpr int kTolerance = 80;
 // Requests this large fail: the record's growth past a few calls, the gathering of more than a
 // hundred dots; a text's conversion and a call's own copy stay smaller.
 constexpr std::size_t kSmallestRefused = 1024;
+
+// Whether the outermost rows and columns of device pixels are white, as on every page here.
+bool white_edges(rt::Page& page) {
+    const unsigned char* pixels = page.pixels();
+    const auto white = [&](int x, int y) {
+        const auto* pixel = reinterpret_cast<const std::uint32_t*>(pixels + y * page.stride() + x * 4);
+        return (*pixel & 0xFFFFFF) == 0xFFFFFF;
+    };
+    const int right = page.device_width() - 1, bottom = page.device_height() - 1;
+    for (int x = 0; x <= right; ++x) {
+        if (!white(x, 0) || !white(x, bottom)) return false;
+    }
+    for (int y = 0; y <= bottom; ++y) {
+        if (!white(0, y) || !white(right, y)) return false;
+    }
+    return true;
+}
 
 // A record that cannot get the memory to grow gives up its calls, as at its bound: the drawing
 // goes on, the page shows all that is drawn, a new size scales the page as it stands, and the
@@ -89,6 +107,7 @@ TEST(MemoryShort, ARecordThatCannotGrowGivesUpAndTheDrawingGoesOn) {
         runtime.rescale_page(2);
         EXPECT_LE(smoothed_difference(*runtime.page(), *painted_page(log, 2), kReach).largest, kTolerance)
             << "the page at a new size is the page as it stood, scaled";
+        EXPECT_TRUE(white_edges(*runtime.page())) << "no dark seam where the scaled picture ends";
 
         runtime.filled_box(0, 0, rt::kPageWidth, rt::kPageHeight, 15, 15);
         runtime.line(10, 10, 90, 10, 4);
