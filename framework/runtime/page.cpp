@@ -158,10 +158,10 @@ void Page::rescale(double scale, Scaling scaling) {
     mark_dirty(0, 0, kPageWidth, kPageHeight);
 }
 
-// Cairo refuses every call on a context or surface once one has failed (for want of memory), so
-// a page whose drawing failed takes a new surface and context over its pixels.
 bool Page::drawing_failed() const { return cairo_status(cairo_) != CAIRO_STATUS_SUCCESS; }
 
+// Cairo refuses every call on a context or surface once one has failed (for want of memory), so
+// a page whose drawing failed takes a new surface and context over its pixels.
 bool Page::recover_from_failure() {
     cairo_surface_t* fresh =
         owns_pixels_ ? copy_of_image()

@@ -145,7 +145,8 @@ namespace {
 // The report that the page could not show, and why, on the terminal, which reads UTF-8.
 void report_on_terminal(const Text& report, const char* reason) {
     try {
-        std::fprintf(stderr, "%s (the page cannot show this report: %s)\n", rt::cp932_to_utf8(report).c_str(), reason);
+        const std::string shown = rt::cp932_to_utf8(report);
+        std::fprintf(stderr, "%s (the page cannot show this report: %s)\n", shown.c_str(), reason);
     } catch (const std::exception&) {
         std::fprintf(stderr, "an error that the page cannot show: %s\n", reason);
     }
