@@ -246,16 +246,14 @@ bool WindowRuntime::frame_fits_window() {
     return !size_changed_;
 }
 
-// During long painting: looks at the window's events now and then (a close request ends the
-// program there), and says whether the window has changed size, so that the painting for the
-// size it has left stops.
-bool WindowRuntime::size_left_while_painting() {
+// During long painting, of the page or of the window's pixels: looks at the window's events now
+// and then (a close request ends the program there), and says whether the window has changed
+// size, so that the painting for the size it has left stops.
+bool WindowRuntime::repaint_interrupted() {
     if (!open_) return false;
     after_drawing();
     return size_changed_;
 }
-
-bool WindowRuntime::repaint_interrupted() { return size_left_while_painting(); }
 
 // A window of a new size shows at once the page it had, scaled to fit, never black; then the
 // page is drawn again sharp at the new size. Each stage looks at the events first and stops
@@ -335,7 +333,7 @@ bool WindowRuntime::paint_window(SDL_Surface* surface, const SDL_Rect& place, SD
                                 {place.x + place.w, place.y, surface->w - place.x - place.w, place.h}};
     const int rows = std::max(1, kBandPixels / std::max(1, seen.w));
     for (int top = seen.y; top < seen.y + seen.h; top += rows) {
-        if (size_left_while_painting()) {
+        if (repaint_interrupted()) {
             SDL_SetClipRect(surface, nullptr);
             black_painted_ = {};
             return false;

@@ -49,7 +49,6 @@ private:
     void handle(const SDL_Event& event);
     SDL_Surface* window_surface();
     bool frame_fits_window();
-    bool size_left_while_painting();
     void show_resized_page();
     bool show_scaled(Page& page, SDL_Surface* surface);
     SDL_Rect seen_part();
