@@ -22,6 +22,7 @@
 namespace {
 
 using testing_support::OffscreenTest;
+using testing_support::outgrow_the_repaint_record;
 
 // Every pair the pages draw is judged in tests/tour/palette_test.cpp; here the measure's ends.
 TEST(Palette, BlackAndWhiteSpanTheContrastRange) {
@@ -200,15 +201,6 @@ TEST(PageCanvas, HugeCoordinatesNeitherCrashNorPaint) {
     // The same page paints what does reach it: a line from far off through its middle.
     runtime.line(-9e5f, 450, 9e5f, 450, 0);
     EXPECT_FALSE(all_white(*runtime.page()));
-}
-
-// Draws more calls than the repaint record keeps, none hiding or repeating another: the record
-// becomes incomplete, and a resize can only scale the page's pixels until a page-wide erase.
-void outgrow_the_repaint_record(rt::Runtime& runtime) {
-    for (int k = 0; k < 200001; ++k) {
-        const float x = static_cast<float>(100 + k % 1000), y = static_cast<float>(100 + k / 1000 * 3);
-        runtime.line(x, y, x + 1, y, 0);
-    }
 }
 
 // Page images: the bound on their size and the fallback when one cannot be allocated.
