@@ -328,6 +328,7 @@ TEST_F(PageImage, APageLostWithAnIncompleteRecordComesBackWhite) {
 
     runtime.filled_box(0, 0, rt::kPageWidth, rt::kPageHeight, 15, 15);
     runtime.filled_box(30, 10, 40, 20, 5, 5);
+    EXPECT_EQ(runtime.repaint_record().size(), 1u) << "the erase made the record whole again";
     runtime.rescale_page(1.0);
     EXPECT_EQ(rgb_at(*runtime.page(), 35, 15), palette_rgb(5)) << "drawn again from the record";
 }

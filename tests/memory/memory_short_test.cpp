@@ -4,7 +4,9 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 
@@ -155,26 +157,45 @@ cairo_surface_t* remembered_image(int width, int height) {
     return last_image;
 }
 
+// Whether the page shows ink at a point of the page, at whatever scale it is drawn.
+bool inked_at(rt::Page& page, double x, double y) {
+    const auto* pixel = page.pixels() + static_cast<int>(y * page.scale()) * page.stride() + static_cast<int>(x * page.scale()) * 4;
+    return std::min({pixel[0], pixel[1], pixel[2]}) < 128;
+}
+
 // A drawing that Cairo cannot finish leaves the page's image and context refusing every later
-// call. The page takes a new context over its picture: what was drawn before stays, what is drawn
-// after shows, and the call that failed comes back when the page is drawn again.
+// call. The page takes a new context over a copy of its picture, at its scale: what was drawn
+// before stays, what is drawn after shows where it belongs, the picture no longer depends on the
+// failed image's memory, and the call that failed comes back when the page is drawn again.
 TEST(MemoryShort, APageWhoseDrawingFailedGoesOnDrawing) {
-    rt::set_image_allocator(remembered_image);
-    rt::OffscreenRuntime runtime(true);
-    runtime.filled_box(10, 10, 20, 20, 0, 0);
-    // The image fails as one does when Cairo finds no memory for a drawing on it.
-    cairo_surface_set_fallback_resolution(last_image, 0, 0);
-    ASSERT_NE(cairo_surface_status(last_image), CAIRO_STATUS_SUCCESS);
-    runtime.filled_box(30, 10, 40, 20, 0, 0);
-    runtime.filled_box(50, 10, 60, 20, 0, 0);
-    rt::set_image_allocator(nullptr);
-    ASSERT_NE(runtime.page(), nullptr);
-    const testing_support::Ink drawn(*runtime.page());
-    EXPECT_TRUE(drawn.at(15, 15)) << "drawn before";
-    EXPECT_FALSE(drawn.at(100, 100)) << "the white page kept";
-    EXPECT_TRUE(drawn.at(55, 15)) << "drawn after";
-    runtime.rescale_page(1);
-    EXPECT_TRUE(testing_support::Ink(*runtime.page()).at(35, 15)) << "the call that failed, drawn again";
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "a page at scale " << scale);
+        rt::set_image_allocator(remembered_image);
+        rt::OffscreenRuntime runtime(true);
+        runtime.rescale_page(scale);
+        runtime.filled_box(10, 10, 20, 20, 0, 0);
+        // The image fails as one does when Cairo finds no memory for a drawing on it; the test
+        // keeps it, to see whether the page still draws in its memory.
+        cairo_surface_t* failed = cairo_surface_reference(last_image);
+        cairo_surface_set_fallback_resolution(failed, 0, 0);
+        ASSERT_NE(cairo_surface_status(failed), CAIRO_STATUS_SUCCESS);
+        runtime.filled_box(30, 10, 40, 20, 0, 0);
+        runtime.filled_box(50, 10, 60, 20, 0, 0);
+        rt::set_image_allocator(nullptr);
+        // The failed image's memory, given back and used for something else.
+        std::memset(cairo_image_surface_get_data(failed), 0xFF,
+                    static_cast<std::size_t>(cairo_image_surface_get_stride(failed)) * cairo_image_surface_get_height(failed));
+        cairo_surface_destroy(failed);
+        ASSERT_NE(runtime.page(), nullptr);
+        rt::Page& page = *runtime.page();
+        EXPECT_EQ(page.scale(), scale);
+        EXPECT_TRUE(inked_at(page, 15, 15)) << "drawn before";
+        EXPECT_FALSE(inked_at(page, 100, 100)) << "the white page kept";
+        EXPECT_TRUE(inked_at(page, 55, 15)) << "drawn after";
+        EXPECT_FALSE(inked_at(page, 55 / 2.0, 15 / 2.0)) << "drawn after, not at the logical scale";
+        runtime.rescale_page(1);
+        EXPECT_TRUE(inked_at(*runtime.page(), 35, 15)) << "the call that failed, drawn again";
+    }
 }
 
 void no_section() {}
