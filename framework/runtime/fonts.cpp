@@ -25,6 +25,8 @@ constexpr FontFace kGothic{"BIZ UDGothic", "fonts-morisawa-bizud-gothic", 0.9, 0
 constexpr FontFace kSerif{"Liberation Serif", "fonts-liberation", 0.46, 0.8, false, false, 10.45, false};
 // Only the letter l is drawn in this face, as the script small l of the Gothic font.
 constexpr FontFace kScriptL{"BIZ UDGothic", "fonts-morisawa-bizud-gothic", 0.45, 0.9, false, true, 0, true};
+// The faces of every family that the texts are drawn in.
+constexpr std::array kFamilies{&kGothic, &kSerif};
 
 // One font file of a face, opened once for the whole run.
 struct LoadedFace {
@@ -93,13 +95,20 @@ LoadedFace load_face(const FontFace& face, bool bold, bool italic) {
     return {cairo_face, ft_face->ascender / units, -ft_face->descender / units};
 }
 
-// The faces are opened on first use and kept for the whole run.
+// Every family's faces in each weight and slant are opened together, on the first text (at start),
+// and kept for the whole run: a text drawn later needs no font lookup, which fontconfig may then
+// have no memory for. So the error page, drawn in the pen of the moment something failed, finds
+// its face whatever that pen is. Faces that could not be opened are tried again on the next text.
 const LoadedFace& loaded_face(const FontFace& face, bool bold, bool italic) {
-    static std::map<std::tuple<const FontFace*, bool, bool>, LoadedFace> faces;
-    const auto key = std::make_tuple(&face, bold, italic);
-    auto found = faces.find(key);
-    if (found == faces.end()) found = faces.emplace(key, load_face(face, bold, italic)).first;
-    return found->second;
+    static std::map<std::tuple<std::string_view, bool, bool>, LoadedFace> faces;
+    constexpr std::size_t kEveryFace = kFamilies.size() * 4;
+    for (const FontFace* family : kFamilies) {
+        for (int style = 0; faces.size() < kEveryFace && style < 4; ++style) {
+            const auto key = std::make_tuple(std::string_view(family->family), style % 2 == 1, style / 2 == 1);
+            if (!faces.contains(key)) faces.emplace(key, load_face(*family, std::get<1>(key), std::get<2>(key)));
+        }
+    }
+    return faces.at({face.family, bold, italic});
 }
 
 bool family_installed(const char* family) {
@@ -132,7 +141,7 @@ TextSetting text_setting(const PenState& pen, int h, int v) {
 std::string missing_font_message() {
     std::string families, packages;
     int missing = 0;
-    for (const FontFace* face : std::array{&kGothic, &kSerif}) {
+    for (const FontFace* face : kFamilies) {
         if (family_installed(face->family)) continue;
         families += std::string(missing == 0 ? "" : ", ") + face->family;
         packages += std::string(missing == 0 ? "" : " ") + face->package;

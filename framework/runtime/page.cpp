@@ -137,23 +137,29 @@ void Page::rescale(double scale, Scaling scaling) {
     const double old_scale = scale_;
     cairo_surface_t* new_surface = allocate_image(scale);
     cairo_t* new_cairo = new_surface ? context_for(new_surface) : nullptr;
-    if (!new_cairo) {
+    if (new_cairo) {
+        cairo_scale(new_cairo, scale_ / old_scale, scale_ / old_scale);
+        cairo_set_source_surface(new_cairo, surface_, 0, 0);
+        // The edge pixels are the page's own edge, not a blend with what lies beyond it.
+        cairo_pattern_set_extend(cairo_get_source(new_cairo), CAIRO_EXTEND_PAD);
+        if (scaling == Scaling::Quick) cairo_pattern_set_filter(cairo_get_source(new_cairo), CAIRO_FILTER_NEAREST);
+        cairo_paint(new_cairo);
+    }
+    // A picture that Cairo found no memory to paint would leave the new image black.
+    if (!new_cairo || cairo_status(new_cairo) != CAIRO_STATUS_SUCCESS) {
+        if (new_cairo) {
+            cairo_destroy(new_cairo);
+            cairo_surface_destroy(new_surface);
+        }
         scale_ = old_scale;
         return;
     }
-    cairo_surface_t* old_surface = surface_;
     cairo_destroy(cairo_);
+    cairo_surface_destroy(surface_);
     surface_ = new_surface;
     cairo_ = new_cairo;
-    cairo_scale(cairo_, scale_ / old_scale, scale_ / old_scale);
-    cairo_set_source_surface(cairo_, old_surface, 0, 0);
-    // The edge pixels are the page's own edge, not a blend with what lies beyond it.
-    cairo_pattern_set_extend(cairo_get_source(cairo_), CAIRO_EXTEND_PAD);
-    if (scaling == Scaling::Quick) cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_NEAREST);
-    cairo_paint(cairo_);
     cairo_identity_matrix(cairo_);
     prepare_context();
-    cairo_surface_destroy(old_surface);
     owns_pixels_ = true;
     mark_dirty(0, 0, kPageWidth, kPageHeight);
 }

@@ -98,8 +98,9 @@ public:
     // (each new pixel the nearest old one), for one shown only until the page is drawn again.
     enum class Scaling { Smooth, Quick };
     // Makes a new image of its own at another scale (bounded as in the constructor) holding the
-    // old picture, scaled; without memory for it, at scale 1; without memory for that either,
-    // the page stays as it is. At the same scale it takes a copy of someone else's pixels.
+    // old picture, scaled; without memory for it, at scale 1; without memory for that either, or for
+    // painting the picture, the page stays as it is. At the same scale it takes a copy of someone
+    // else's pixels.
     void rescale(double scale, Scaling scaling = Scaling::Smooth);
     // Whether Cairo could not finish a drawing (for want of memory): then it refuses every
     // later call on the page.

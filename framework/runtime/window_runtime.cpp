@@ -85,6 +85,17 @@ std::string display_failure(const char* x11, const char* wayland, const std::str
     return "the display " + displays + " cannot be reached; run the program on a desktop, or under xvfb-run";
 }
 
+// Why a window cannot have its pixels at its first size, which it will not have later either: most
+// often a screen whose colours the window library cannot draw in (one of 256 colours).
+std::string unshowable_window(SDL_Window* window, const std::string& displays) {
+    const std::string reason = SDL_GetError();
+    if (SDL_BITSPERPIXEL(SDL_GetWindowPixelFormat(window)) < 24) {
+        return "the display " + displays + " has too few colours for the program to draw in (the window "
+               "library says: " + reason + "); run the program on a desktop in millions of colours, or under xvfb-run";
+    }
+    return "its pixels cannot be had (the window library says: " + reason + ")";
+}
+
 // The environment variable's value, or null when it is unset or empty.
 const char* set_value(const char* name) {
     const char* value = std::getenv(name);
@@ -173,13 +184,19 @@ std::unique_ptr<WindowRuntime> WindowRuntime::open(const std::string& title) {
         SDL_Quit();
         return nullptr;
     }
-    try {
-        return std::unique_ptr<WindowRuntime>(new WindowRuntime(window));
-    } catch (const PageAllocationError& failure) {
-        std::fprintf(stderr, "cannot show the page: %s\n", failure.what());
+    const auto give_up = [window](const std::string& message) {
+        std::fprintf(stderr, "%s\n", message.c_str());
         SDL_DestroyWindow(window);
         SDL_Quit();
         return nullptr;
+    };
+    if (!too_large_to_show(usable.w, usable.h) && !SDL_GetWindowSurface(window)) {
+        return give_up("cannot open a window: " + unshowable_window(window, named_displays(x11, wayland)));
+    }
+    try {
+        return std::unique_ptr<WindowRuntime>(new WindowRuntime(window));
+    } catch (const PageAllocationError& failure) {
+        return give_up(std::string("cannot show the page: ") + failure.what());
     }
 }
 

@@ -142,13 +142,16 @@ void section_submenu_loop(const Text& page_list, std::span<const Routine> pages)
 
 namespace {
 
+// Why the program ends, on the terminal, when not even the report could be put together.
+void report_unshown(const char* reason) { std::fprintf(stderr, "an error that the page cannot show: %s\n", reason); }
+
 // The report that the page could not show, and why, on the terminal, which reads UTF-8.
 void report_on_terminal(const Text& report, const char* reason) {
     try {
         const std::string shown = rt::cp932_to_utf8(report);
         std::fprintf(stderr, "%s (the page cannot show this report: %s)\n", shown.c_str(), reason);
     } catch (const std::exception&) {
-        std::fprintf(stderr, "an error that the page cannot show: %s\n", reason);
+        report_unshown(reason);
     }
 }
 
@@ -198,6 +201,10 @@ int run_lesson(const ProgramSetup& setup) {
         }
     } catch (const ProgramEnd& end) {
         return end.status;
+    } catch (const std::exception& failure) {
+        // The error page could not put its report together (no memory for its texts).
+        report_unshown(failure.what());
+        return 1;
     }
 }
 

@@ -22,6 +22,7 @@
 namespace {
 
 using testing_support::OffscreenTest;
+using testing_support::outgrow_the_repaint_record;
 
 // Every pair the pages draw is judged in tests/tour/palette_test.cpp; here the measure's ends.
 TEST(Palette, BlackAndWhiteSpanTheContrastRange) {
@@ -202,15 +203,6 @@ TEST(PageCanvas, HugeCoordinatesNeitherCrashNorPaint) {
     EXPECT_FALSE(all_white(*runtime.page()));
 }
 
-// Draws more calls than the repaint record keeps, none hiding or repeating another: the record
-// becomes incomplete, and a resize can only scale the page's pixels until a page-wide erase.
-void outgrow_the_repaint_record(rt::Runtime& runtime) {
-    for (int k = 0; k < 200001; ++k) {
-        const float x = static_cast<float>(100 + k % 1000), y = static_cast<float>(100 + k / 1000 * 3);
-        runtime.line(x, y, x + 1, y, 0);
-    }
-}
-
 // Page images: the bound on their size and the fallback when one cannot be allocated.
 std::vector<std::array<int, 2>> requested_images;
 int failing_above = 0;  // images wider than this fail to allocate
@@ -336,6 +328,7 @@ TEST_F(PageImage, APageLostWithAnIncompleteRecordComesBackWhite) {
 
     runtime.filled_box(0, 0, rt::kPageWidth, rt::kPageHeight, 15, 15);
     runtime.filled_box(30, 10, 40, 20, 5, 5);
+    EXPECT_EQ(runtime.repaint_record().size(), 1u) << "the erase made the record whole again";
     runtime.rescale_page(1.0);
     EXPECT_EQ(rgb_at(*runtime.page(), 35, 15), palette_rgb(5)) << "drawn again from the record";
 }

@@ -42,4 +42,11 @@ std::string OffscreenTest::capture(const std::string& name) { return write_captu
 
 std::string utf8(const std::string& cp932) { return rt::cp932_to_utf8(cp932); }
 
+void outgrow_the_repaint_record(rt::Runtime& runtime) {
+    for (int k = 0; k < 200001; ++k) {
+        const float x = static_cast<float>(100 + k % 1000), y = static_cast<float>(100 + k / 1000 * 3);
+        runtime.line(x, y, x + 1, y, 0);
+    }
+}
+
 }  // namespace testing_support

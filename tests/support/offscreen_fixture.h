@@ -32,4 +32,9 @@ protected:
 // Utility for failure messages: cp932 text as UTF-8.
 std::string utf8(const std::string& cp932);
 
+// Draws more calls than the repaint record keeps, none hiding or repeating another: the record
+// becomes incomplete, and a resize can only scale the page's pixels until a page-wide erase. The
+// calls are short dashes in rows 3 px apart from (100, 100) to (1100, 700).
+void outgrow_the_repaint_record(rt::Runtime& runtime);
+
 }  // namespace testing_support

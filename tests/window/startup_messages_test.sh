@@ -59,6 +59,12 @@ FONTCONFIG_FILE=$work/fonts.conf DISPLAY=$unreachable expect_one_line "no fonts"
     "the display \"$DISPLAY\" (DISPLAY) answers, but the window library cannot use it")
 grep -qE "it says: [^)]+\)" "$work/stderr" || fail "the window library's reason missing from: $(cat "$work/stderr")"
 
+# The same display as it is: the window opens, but the library cannot draw in its colours. The
+# program ends at once, saying so and what to do, rather than running unseen.
+(unset WAYLAND_DISPLAY; expect_one_line "a display of 256 colours" \
+    "cannot open a window: the display \"$DISPLAY\" (DISPLAY) has too few colours for the program to draw in" \
+    "run the program on a desktop in millions of colours, or under xvfb-run")
+
 # No display named at all.
 (unset WAYLAND_DISPLAY DISPLAY; expect_one_line "no display" "DISPLAY is not set")
 echo "start-up messages as expected"

@@ -16,6 +16,7 @@
 
 #include "framework/runtime/window_runtime.h"
 #include "tests/support/contrast.h"
+#include "tests/support/offscreen_fixture.h"
 
 // The X headers define names (None, Bool) that the test framework's headers use: they come last.
 #include <SDL.h>
@@ -168,6 +169,20 @@ extern "C" void cairo_fill_preserve(cairo_t* cairo) {
     if (on_wide_box) on_wide_box();
 }
 
+// Cairo without memory for a picture that it paints (a page's pixels copied or scaled into a new
+// image): the picture is left out, and the context refuses every later call.
+bool pictures_refused = false;
+
+extern "C" void cairo_paint(cairo_t* cairo) {
+    static const auto paint = real<void (*)(cairo_t*)>("cairo_paint");
+    if (!pictures_refused || cairo_pattern_get_type(cairo_get_source(cairo)) != CAIRO_PATTERN_TYPE_SURFACE) {
+        return paint(cairo);
+    }
+    cairo_surface_t* failed = cairo_image_surface_create(CAIRO_FORMAT_RGB24, -1, -1);
+    cairo_set_source_surface(cairo, failed, 0, 0);
+    cairo_surface_destroy(failed);
+}
+
 extern "C" int SDL_UpperBlitScaled(SDL_Surface* source, const SDL_Rect* from, SDL_Surface* surface, SDL_Rect* to) {
     static const auto blit = real<int (*)(SDL_Surface*, const SDL_Rect*, SDL_Surface*, SDL_Rect*)>("SDL_UpperBlitScaled");
     count_painted(surface, to ? *to : SDL_Rect{0, 0, surface->w, surface->h});
@@ -196,6 +211,7 @@ protected:
         on_window_surface = nullptr;
         on_wide_box = nullptr;
         on_sleep = nullptr;
+        pictures_refused = false;
         rt::set_image_allocator(nullptr);
         window_.reset();
         if (display_) XCloseDisplay(display_);
@@ -441,6 +457,25 @@ TEST_F(RealWindow, MemoryShortDuringAResizeLosesNothingDrawn) {
         EXPECT_EQ(shown_at(size.left + 100, 350), testing_support::palette_hex(size.colour))
             << "drawn while there was no page, at " << size.window.width << "x" << size.window.height;
     }
+}
+
+// Memory short while a resize takes the page's picture out of the window's pixels, on a page whose
+// record cannot draw it again (it has outgrown its bound): the page is lost rather than kept as
+// the black of an image that the picture never reached, and once memory is back the next change
+// of size shows it, white where it was lost.
+TEST_F(RealWindow, APageWhosePictureCannotBeTakenComesBackWhiteNotBlack) {
+    testing_support::outgrow_the_repaint_record(*window_);
+    window_->pause(1);
+    pictures_refused = true;
+    testing::internal::CaptureStderr();
+    resize_from_outside({1000, 700});
+    testing::internal::GetCapturedStderr();
+    pictures_refused = false;
+    resize_from_outside(kScreen);
+    EXPECT_EQ(shown_at(1300, 800), testing_support::palette_hex(15)) << "the page, not black";
+    window_->filled_box(1200, 750, 1400, 850, 2, 2);
+    window_->pause(1);
+    EXPECT_EQ(shown_at(1300, 800), testing_support::palette_hex(2)) << "what is drawn next, shown";
 }
 
 // Whether the key of the test below has been pressed, and whether its watchdog then found the
