@@ -38,8 +38,8 @@ for stamp in build/run-stamps/*; do
     until [ "$1" -nt "$stamp" ]; do sleep 0.01; touch "$1"; done
 done
 EOF
-# cmake -S . -B build OPTIONS: writes build/CMakeCache.txt with the option that makes warnings
-# errors as given, or as it was. cmake --build build … --target PROGRAM: makes the libraries and
+# cmake -S . -B build OPTIONS: notes each -DNAME=VALUE in build/CMakeCache.txt, in place of the
+# value it had. cmake --build build … --target PROGRAM: makes the libraries and
 # a PROGRAM that prints the sum of the sources it was built from; fails when FAIL_BUILD is set;
 # when INTERRUPT_BUILD is set, interrupts its process group as Ctrl-C does and exits as cmake
 # then does; saves SAVE_DURING_BUILD after reading the sources.
@@ -47,13 +47,15 @@ cat >"$bin/cmake" <<'EOF'
 #!/usr/bin/env bash
 echo "cmake $*" >>"$CALLS"
 if [ "$1" = -S ]; then
-    warnings_as_errors=$(sed -n 's/^CMAKE_COMPILE_WARNING_AS_ERROR:BOOL=//p' build/CMakeCache.txt 2>/dev/null)
-    for option in "$@"; do
-        case $option in -DCMAKE_COMPILE_WARNING_AS_ERROR=*) warnings_as_errors=${option#*=} ;; esac
-    done
     mkdir -p build
-    echo "CMAKE_COMPILE_WARNING_AS_ERROR:BOOL=${warnings_as_errors:-OFF}" >build/CMakeCache.txt
-    touch build/Makefile
+    touch build/CMakeCache.txt build/Makefile
+    for option in "$@"; do
+        [[ $option == -D*=* ]] || continue
+        name=${option%%=*}
+        name=${name#-D}
+        sed -i "/^$name:/d" build/CMakeCache.txt
+        echo "$name:BOOL=${option#*=}" >>build/CMakeCache.txt
+    done
     exit 0
 fi
 program=${*: -1}
@@ -103,6 +105,12 @@ expect_said() {
     [ "$(head -n 1 <<<"$out")" = "$1 (the compiler's output goes to build/run-build.log)" ] ||
         fail "$WHAT: said something else than: $1"
 }
+# expect_cache LINE...: build/CMakeCache.txt holds each line.
+expect_cache() {
+    for line in "$@"; do
+        grep -qx "$line" "$tree/build/CMakeCache.txt" || fail "$WHAT: the build's settings lack $line"
+    done
+}
 save() {
     (cd "$tree" && command save "$1")
 }
@@ -112,7 +120,7 @@ start recipra
 expect_started
 expect_built
 expect_said "Building recipra once: compiling the shared framework and the lesson's pages"
-grep -q -- "-DBUILD_TESTING=OFF" <<<"$calls" || fail "$WHAT: the tests configured"
+expect_cache BUILD_TESTING:BOOL=OFF CMAKE_COMPILE_WARNING_AS_ERROR:BOOL=OFF
 grep -qx "install-deps run" <<<"$calls" || fail "$WHAT: packages not checked"
 
 WHAT="the second start"
@@ -200,13 +208,22 @@ start recipra
 expect_started
 expect_built
 
-# Once ./run test has configured build/ with warnings as errors, the program is built without.
+# Once ./run test has configured build/ with warnings as errors, the program is built without,
+# and the tests stay.
 WHAT="after ./run test"
-(cd "$tree" && cmake -S . -B build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+(cd "$tree" && cmake -S . -B build -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 start recipra
 expect_started
 expect_said "Rebuilding recipra without warnings as errors, which ./run test turned on in build/"
-grep -q -- "-B build .*-DCMAKE_COMPILE_WARNING_AS_ERROR=OFF" <<<"$calls" || fail "$WHAT: warnings still errors"
+expect_cache BUILD_TESTING:BOOL=ON CMAKE_COMPILE_WARNING_AS_ERROR:BOOL=OFF
+
+# A build/ configured before the tests' switch was BUILD_TESTING leaves the tests out.
+WHAT="a build configured with the switch of old"
+sed -i '/^BUILD_TESTING:/d' "$tree/build/CMakeCache.txt"
+save build/CMakeCache.txt
+start recipra
+expect_started
+expect_cache BUILD_TESTING:BOOL=OFF
 
 # The packages are checked again when the package database has changed, and only then.
 WHAT="the package database changed"

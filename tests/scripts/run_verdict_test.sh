@@ -30,7 +30,8 @@ done
 EOF
 # ctest --test-dir DIR … --output-junit FILE: writes to FILE the JUnit results named for DIR
 # (PLAIN_TESTS for build, SANITIZER_TESTS for build-sanitize), unless they are only a status,
-# and ends with the status on their first line.
+# and its list of failed tests where ctest keeps it, and ends with the status on their first
+# line.
 cat >"$work/bin/ctest" <<'EOF'
 #!/usr/bin/env bash
 while [ $# -gt 0 ]; do
@@ -45,17 +46,25 @@ case $dir in
     build-sanitize) results=$CTEST_OUTPUTS/$SANITIZER_TESTS ;;
 esac
 [ "$(wc -l <"$results")" -eq 1 ] || tail -n +2 "$results" >"$junit"
+if [ -s "$results.failed" ]; then
+    mkdir -p "$dir/Testing/Temporary"
+    cp "$results.failed" "$dir/Testing/Temporary/LastTestsFailed.log"
+fi
 exit "$(head -n 1 "$results")"
 EOF
 chmod +x "$work/tree/run" "$work/tree/scripts/install-deps" "$work/bin/"*
 
 # results NAME STATUS PASSED [TEST:RESULT...]: the results ctest gives for one build, as NAME:
 # the status it ends with, then its JUnit file in ctest's own layout, of PASSED tests that
-# passed and of each TEST with its RESULT as ctest writes it (fail for a failure, a timeout or a
-# crash; notrun for a test whose program is missing; disabled).
+# passed and of each TEST with its RESULT (fail: a failure, a timeout or a crash; missing: its
+# program is missing; skipped; disabled); and as NAME.failed, its list of the failed ones.
 results() {
-    local name=$1 status=$2 passed=$3 i test
+    local name=$1 status=$2 passed=$3 i=0 test result
     shift 3
+    for test in "$@"; do
+        i=$((i + 1))
+        case ${test##*:} in fail | missing) echo "$((passed + i)):${test%:*}" ;; esac
+    done >"$work/ctest/$name.failed"
     {
         echo "$status"
         echo '<?xml version="1.0" encoding="UTF-8"?>'
@@ -65,18 +74,20 @@ results() {
             printf '\t\t<system-out></system-out>\n\t</testcase>\n'
         done
         for test in "$@"; do
-            printf '\t<testcase name="%s" classname="%s" time="3.1" status="%s">\n' "${test%:*}" "${test%:*}" "${test##*:}"
+            result=${test##*:}
+            case $result in missing | skipped) result=notrun ;; esac
+            printf '\t<testcase name="%s" classname="%s" time="3.1" status="%s">\n' "${test%:*}" "${test%:*}" "$result"
             printf '\t\t<failure message=""/>\n\t\t<system-out></system-out>\n\t</testcase>\n'
         done
         echo '</testsuite>'
     } >"$work/ctest/$name"
 }
-results plain_pass 0 437 window_runtime.Disabled:disabled
+results plain_pass 0 436 framework.PageTest.Skipped:skipped framework.PageTest.Disabled:disabled
 results sanitizer_pass 0 427
 results plain_two_fail 8 435 recipra.FractionTest.StackedHeight:fail recipra_window:fail
 results sanitizer_one_fails 8 426 tour.TourTest.EveryPageOfLinora:fail
 results plain_timeout_and_crashes 8 434 huge_windows:fail startup_messages:fail monkey_recipra_0:fail
-results plain_not_run 8 436 window_runtime:notrun
+results plain_not_run 8 436 window_runtime:missing
 results plain_no_tests 0 0
 echo 1 >"$work/ctest/plain_no_results"
 
