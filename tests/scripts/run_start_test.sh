@@ -39,7 +39,7 @@ for stamp in build/run-stamps/*; do
 done
 EOF
 # cmake -S . -B build OPTIONS: notes each -DNAME=VALUE in build/CMakeCache.txt, in place of the
-# value it had. cmake --build build … --target PROGRAM: makes the libraries and
+# value it had, as cmake notes a value given without a type. cmake --build build … --target PROGRAM: makes the libraries and
 # a PROGRAM that prints the sum of the sources it was built from; fails when FAIL_BUILD is set;
 # when INTERRUPT_BUILD is set, interrupts its process group as Ctrl-C does and exits as cmake
 # then does; saves SAVE_DURING_BUILD after reading the sources.
@@ -54,7 +54,7 @@ if [ "$1" = -S ]; then
         name=${option%%=*}
         name=${name#-D}
         sed -i "/^$name:/d" build/CMakeCache.txt
-        echo "$name:BOOL=${option#*=}" >>build/CMakeCache.txt
+        echo "$name:UNINITIALIZED=${option#*=}" >>build/CMakeCache.txt
     done
     exit 0
 fi
@@ -105,10 +105,11 @@ expect_said() {
     [ "$(head -n 1 <<<"$out")" = "$1 (the compiler's output goes to build/run-build.log)" ] ||
         fail "$WHAT: said something else than: $1"
 }
-# expect_cache LINE...: build/CMakeCache.txt holds each line.
+# expect_cache NAME=VALUE...: build/CMakeCache.txt holds each setting.
 expect_cache() {
-    for line in "$@"; do
-        grep -qx "$line" "$tree/build/CMakeCache.txt" || fail "$WHAT: the build's settings lack $line"
+    for setting in "$@"; do
+        grep -qx "${setting%%=*}:[A-Z]*=${setting#*=}" "$tree/build/CMakeCache.txt" ||
+            fail "$WHAT: the build's settings lack $setting"
     done
 }
 save() {
@@ -120,7 +121,7 @@ start recipra
 expect_started
 expect_built
 expect_said "Building recipra once: compiling the shared framework and the lesson's pages"
-expect_cache BUILD_TESTING:BOOL=OFF CMAKE_COMPILE_WARNING_AS_ERROR:BOOL=OFF
+expect_cache BUILD_TESTING=OFF CMAKE_COMPILE_WARNING_AS_ERROR=OFF
 grep -qx "install-deps run" <<<"$calls" || fail "$WHAT: packages not checked"
 
 WHAT="the second start"
@@ -214,8 +215,8 @@ WHAT="after ./run test"
 (cd "$tree" && cmake -S . -B build -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 start recipra
 expect_started
-expect_said "Rebuilding recipra without warnings as errors, which ./run test turned on in build/"
-expect_cache BUILD_TESTING:BOOL=ON CMAKE_COMPILE_WARNING_AS_ERROR:BOOL=OFF
+expect_said "Rebuilding recipra without warnings as errors (build/ was configured with them, as ./run test does)"
+expect_cache BUILD_TESTING=ON CMAKE_COMPILE_WARNING_AS_ERROR=OFF
 
 # A build/ configured before the tests' switch was BUILD_TESTING leaves the tests out.
 WHAT="a build configured with the switch of old"
@@ -223,7 +224,7 @@ sed -i '/^BUILD_TESTING:/d' "$tree/build/CMakeCache.txt"
 save build/CMakeCache.txt
 start recipra
 expect_started
-expect_cache BUILD_TESTING:BOOL=OFF
+expect_cache BUILD_TESTING=OFF
 
 # The packages are checked again when the package database has changed, and only then.
 WHAT="the package database changed"
