@@ -38,12 +38,13 @@ db_without() {
 missing="libsdl2-dev fonts-liberation"
 db_without $missing
 
-# run_deps UID SUDO_DIR_OR_EMPTY: the script on the package database in $work/db; sets status, out, calls.
+# run_deps UID SUDO_DIR_OR_EMPTY [WHAT]: the script for WHAT (run unless given) on the package
+# database in $work/db; sets status, out, calls.
 run_deps() {
     : >"$work/calls"
     status=0
     FAKE_UID=$1 CALLS=$work/calls DPKG_ADMINDIR=$work/db PATH="$work/stubs:${2:+$2:}$work/no-sudo" \
-        "$SCRIPT" run >"$work/out" 2>&1 || status=$?
+        "$SCRIPT" "${3:-run}" >"$work/out" 2>&1 || status=$?
     out=$(cat "$work/out")
     calls=$(cat "$work/calls")
 }
@@ -60,15 +61,17 @@ grep -qF "su -c \"apt-get install $missing\"" <<<"$out" || fail "no sudo: no com
 expect_no_command_not_found "no sudo"
 [ -z "$calls" ] || fail "no sudo: ran $calls"
 
-# Not root with sudo: installed through sudo.
+# Not root with sudo: the package lists updated and the packages installed, both through sudo.
 run_deps 1000 "$work/sudo"
 [ "$status" -eq 0 ] || fail "sudo: status $status: $out"
+grep -qx "sudo apt-get update -qq" <<<"$calls" || fail "sudo: package lists not updated through sudo: $calls"
 grep -qE "^sudo .*apt-get install .* $missing\$" <<<"$calls" || fail "sudo: not installed through sudo: $calls"
 grep -qE "^apt-get install .* $missing\$" <<<"$calls" || fail "sudo: apt-get not run: $calls"
 
-# Root: installed directly, without sudo.
+# Root: updated and installed directly, without sudo.
 run_deps 0 ""
 [ "$status" -eq 0 ] || fail "root: status $status: $out"
+grep -qx "apt-get update -qq" <<<"$calls" || fail "root: package lists not updated: $calls"
 grep -qE "^apt-get install .* $missing\$" <<<"$calls" || fail "root: not installed: $calls"
 expect_no_command_not_found "root"
 
@@ -77,6 +80,15 @@ db_without make
 run_deps 1000 ""
 [ "$status" -eq 2 ] && grep -qxF "Missing packages: make" <<<"$out" ||
     fail "make taken out but found inside cmake: status $status: $out"
+
+# The tests' packages: install-deps test installs those missing of both lists, install-deps run
+# only those that the programs need.
+db_without libsdl2-dev libgtest-dev xvfb imagemagick
+run_deps 0 "" test
+grep -qE "^apt-get install .* libsdl2-dev libgtest-dev xvfb imagemagick\$" <<<"$calls" ||
+    fail "test: not all missing installed: $calls"
+run_deps 0 "" run
+grep -qE "^apt-get install .* libsdl2-dev\$" <<<"$calls" || fail "run: installed for the tests too: $calls"
 
 # Nothing missing: nothing said, nothing run.
 cp /var/lib/dpkg/status "$work/db/status"

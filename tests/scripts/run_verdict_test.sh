@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # ./run test's verdict, its last line and its status, for each way a test run can end: all
-# passed, tests failing in either build, tests that time out or crash, ctest finding no tests,
-# a build or a configure that fails. run is copied into a temporary tree with stand-ins: cmake
-# configures and builds nothing, or fails for the build that a case names; ctest prints the
-# output that a case gives each build and ends with its status; scripts/install-deps installs
-# nothing. The ctest outputs are cut from real ones.
+# passed, tests failing in either build, tests that time out, crash or cannot run, ctest finding
+# no tests or ending without results, a build or a configure that fails. run is copied into a
+# temporary tree with stand-ins: cmake configures and builds nothing, or fails for the build
+# that a case names; ctest writes the JUnit results that a case gives each build, in ctest's
+# own layout, and ends with its status; scripts/install-deps installs nothing.
 # Usage: run_verdict_test.sh RUN_SCRIPT
 set -euo pipefail
 RUN=$1
@@ -28,96 +28,81 @@ while [ $# -gt 0 ]; do
     shift
 done
 EOF
-# ctest --test-dir DIR …: prints the output file named for DIR (PLAIN_TESTS for build,
-# SANITIZER_TESTS for build-sanitize), whose first line is the status it ends with.
+# ctest --test-dir DIR … --output-junit FILE: writes to FILE the JUnit results named for DIR
+# (PLAIN_TESTS for build, SANITIZER_TESTS for build-sanitize), unless they are only a status,
+# and its list of failed tests where ctest keeps it, and ends with the status on their first
+# line.
 cat >"$work/bin/ctest" <<'EOF'
 #!/usr/bin/env bash
-while [ $# -gt 0 ] && [ "$1" != --test-dir ]; do shift; done
-case $2 in
-    build) output=$CTEST_OUTPUTS/$PLAIN_TESTS ;;
-    build-sanitize) output=$CTEST_OUTPUTS/$SANITIZER_TESTS ;;
+while [ $# -gt 0 ]; do
+    case $1 in
+        --test-dir) dir=$2 ;;
+        --output-junit) junit=$2 ;;
+    esac
+    shift
+done
+case $dir in
+    build) results=$CTEST_OUTPUTS/$PLAIN_TESTS ;;
+    build-sanitize) results=$CTEST_OUTPUTS/$SANITIZER_TESTS ;;
 esac
-tail -n +2 "$output"
-exit "$(head -n 1 "$output")"
+[ "$(wc -l <"$results")" -eq 1 ] || tail -n +2 "$results" >"$junit"
+if [ -s "$results.failed" ]; then
+    mkdir -p "$dir/Testing/Temporary"
+    cp "$results.failed" "$dir/Testing/Temporary/LastTestsFailed.log"
+fi
+exit "$(head -n 1 "$results")"
 EOF
 chmod +x "$work/tree/run" "$work/tree/scripts/install-deps" "$work/bin/"*
 
-# The outputs ctest gives, each headed by its status.
-cat >"$work/ctest/plain_pass" <<'EOF'
-0
-Test project build
-437/437 Test #437: window_runtime ...................   Passed   10.02 sec
-
-100% tests passed, 0 tests failed out of 437
-
-Total Test time (real) = 290.11 sec
-EOF
-cat >"$work/ctest/sanitizer_pass" <<'EOF'
-0
-Test project build-sanitize
-
-100% tests passed, 0 tests failed out of 427
-
-Total Test time (real) = 402.51 sec
-EOF
-cat >"$work/ctest/plain_two_fail" <<'EOF'
-8
-Test project build
- 12/437 Test  #12: FractionTest.StackedHeight ........***Failed    0.02 sec
- 40/437 Test  #40: recipra_window ....................***Failed    3.10 sec
-
-99% tests passed, 2 tests failed out of 437
-
-Total Test time (real) = 290.11 sec
-
-The following tests FAILED:
-	 12 - FractionTest.StackedHeight (Failed)
-	 40 - recipra_window (Failed)
-Errors while running CTest
-Output from these tests are in: build/Testing/Temporary/LastTest.log
-EOF
-cat >"$work/ctest/sanitizer_one_fails" <<'EOF'
-8
-Test project build-sanitize
-  7/427 Test   #7: TourTest.EveryPageOfLinora ........***Failed    9.40 sec
-
-99% tests passed, 1 tests failed out of 427
-
-The following tests FAILED:
-	  7 - TourTest.EveryPageOfLinora (Failed)
-Errors while running CTest
-EOF
-cat >"$work/ctest/plain_timeout_and_crashes" <<'EOF'
-8
-Test project build
-  3/437 Test   #3: huge_windows ......................***Exception: SegFault  0.52 sec
-  4/437 Test   #4: startup_messages ..................Subprocess aborted***Exception:   0.11 sec
- 90/437 Test  #90: monkey_recipra_0 ..................***Timeout 300.01 sec
-
-99% tests passed, 3 tests failed out of 437
-
-The following tests FAILED:
-	  3 - huge_windows (SEGFAULT)
-	  4 - startup_messages (Subprocess aborted)
-	 90 - monkey_recipra_0 (Timeout)
-Errors while running CTest
-EOF
-cat >"$work/ctest/plain_no_tests" <<'EOF'
-0
-Test project build
-No tests were found!!!
-EOF
+# results NAME STATUS PASSED [TEST:RESULT...]: the results ctest gives for one build, as NAME:
+# the status it ends with, then its JUnit file in ctest's own layout, of PASSED tests that
+# passed and of each TEST with its RESULT (fail: a failure, a timeout or a crash; missing: its
+# program is missing; skipped; disabled); and as NAME.failed, its list of the failed ones.
+results() {
+    local name=$1 status=$2 passed=$3 i=0 test result
+    shift 3
+    for test in "$@"; do
+        i=$((i + 1))
+        case ${test##*:} in fail | missing) echo "$((passed + i)):${test%:*}" ;; esac
+    done >"$work/ctest/$name.failed"
+    {
+        echo "$status"
+        echo '<?xml version="1.0" encoding="UTF-8"?>'
+        printf '<testsuite name="build"\n\ttests="%s"\n\tfailures="%s"\n\t>\n' $((passed + $#)) $#
+        for ((i = 1; i <= passed; i++)); do
+            printf '\t<testcase name="unit.Test%s" classname="unit.Test%s" time="0.02" status="run">\n' $i $i
+            printf '\t\t<system-out></system-out>\n\t</testcase>\n'
+        done
+        for test in "$@"; do
+            result=${test##*:}
+            case $result in missing | skipped) result=notrun ;; esac
+            printf '\t<testcase name="%s" classname="%s" time="3.1" status="%s">\n' "${test%:*}" "${test%:*}" "$result"
+            printf '\t\t<failure message=""/>\n\t\t<system-out></system-out>\n\t</testcase>\n'
+        done
+        echo '</testsuite>'
+    } >"$work/ctest/$name"
+}
+results plain_pass 0 436 framework.PageTest.Skipped:skipped framework.PageTest.Disabled:disabled
+results sanitizer_pass 0 427
+results plain_two_fail 8 435 recipra.FractionTest.StackedHeight:fail recipra_window:fail
+results sanitizer_one_fails 8 426 tour.TourTest.EveryPageOfLinora:fail
+results plain_timeout_and_crashes 8 434 huge_windows:fail startup_messages:fail monkey_recipra_0:fail
+results plain_not_run 8 436 window_runtime:missing
+results plain_no_tests 0 0
+echo 1 >"$work/ctest/plain_no_results"
 
 # The cases: name | plain build's ctest output | sanitizer build's | the build whose configure
 # fails | the build that fails | expected status | expected last line.
 cases=(
     "all pass|plain_pass|sanitizer_pass|||0|all tests passed: 437 of 437 in the plain build, 427 of 427 under the sanitizers"
-    "plain-build tests fail|plain_two_fail|sanitizer_pass|||1|TESTS FAILED: passed 435 of 437 in the plain build (failed: FractionTest.StackedHeight, recipra_window), 427 of 427 under the sanitizers"
-    "a sanitizer-only failure|plain_pass|sanitizer_one_fails|||1|TESTS FAILED: passed 437 of 437 in the plain build, 426 of 427 under the sanitizers (failed: TourTest.EveryPageOfLinora)"
+    "plain-build tests fail|plain_two_fail|sanitizer_pass|||1|TESTS FAILED: passed 435 of 437 in the plain build (failed: recipra.FractionTest.StackedHeight, recipra_window), 427 of 427 under the sanitizers"
+    "a sanitizer-only failure|plain_pass|sanitizer_one_fails|||1|TESTS FAILED: passed 437 of 437 in the plain build, 426 of 427 under the sanitizers (failed: tour.TourTest.EveryPageOfLinora)"
     "a timeout and crashes|plain_timeout_and_crashes|sanitizer_pass|||1|TESTS FAILED: passed 434 of 437 in the plain build (failed: huge_windows, startup_messages, monkey_recipra_0), 427 of 427 under the sanitizers"
+    "a test whose program is missing|plain_not_run|sanitizer_pass|||1|TESTS FAILED: passed 436 of 437 in the plain build (failed: window_runtime), 427 of 427 under the sanitizers"
     "no tests found|plain_no_tests|sanitizer_pass|||1|TESTS FAILED: passed no test results in the plain build (ctest ended with status 0), 427 of 427 under the sanitizers"
+    "ctest ends without results|plain_no_results|sanitizer_pass|||1|TESTS FAILED: passed no test results in the plain build (ctest ended with status 1), 427 of 427 under the sanitizers"
     "the plain build fails|plain_pass|sanitizer_pass||build|1|TESTS FAILED: the plain build failed, so nothing after it was built or tested (the errors are above)"
-    "the sanitizer build fails|plain_two_fail|sanitizer_pass||build-sanitize|1|TESTS FAILED: the sanitizer build failed, so nothing after it was built or tested (the errors are above); before it passed 435 of 437 in the plain build (failed: FractionTest.StackedHeight, recipra_window)"
+    "the sanitizer build fails|plain_two_fail|sanitizer_pass||build-sanitize|1|TESTS FAILED: the sanitizer build failed, so nothing after it was built or tested (the errors are above); before it passed 435 of 437 in the plain build (failed: recipra.FractionTest.StackedHeight, recipra_window)"
     "the plain configure fails|plain_pass|sanitizer_pass|build||1|TESTS FAILED: the configure of the plain build failed, so nothing after it was built or tested (the errors are above)"
     "the sanitizer configure fails|plain_pass|sanitizer_pass|build-sanitize||1|TESTS FAILED: the configure of the sanitizer build failed, so nothing after it was built or tested (the errors are above); before it passed 437 of 437 in the plain build"
 )
