@@ -609,7 +609,11 @@ TEST_F(PageBands, APageDrawnAgainIsGivenUpWhereverTheWindowLeavesItsSize) {
         SCOPED_TRACE(stop.where);
         int looks = 0;
         bool stopped = false;
-        runtime.leave = [&] { return stopped = stopped || stop.stops(runtime.page(), ++looks); };
+        runtime.leave = [&] {
+            const bool now = !stopped && stop.stops(runtime.page(), ++looks);
+            stopped = stopped || now;
+            return now;
+        };
         runtime.rescale_page(2);
         EXPECT_TRUE(stopped) << "never came to that look";
         EXPECT_EQ(runtime.page(), nullptr) << "a page drawn part of the way kept";
@@ -618,6 +622,13 @@ TEST_F(PageBands, APageDrawnAgainIsGivenUpWhereverTheWindowLeavesItsSize) {
         ASSERT_NE(runtime.page(), nullptr);
         EXPECT_EQ(testing_support::page_difference(*runtime.page(), *fresh.page()).largest, 0);
     }
+
+    SCOPED_TRACE("a page with nothing drawn, in its first fill");
+    LeavingWindow blank;
+    int looks = 0;
+    blank.leave = [&] { return ++looks == 3; };
+    blank.rescale_page(2);
+    EXPECT_EQ(blank.page(), nullptr) << "a page filled part of the way kept";
 }
 
 // Bands change no pixel of what a page keeps: a page drawn with erases, a copy of it, and the

@@ -45,17 +45,20 @@ Placement fitted_page(Size window) {
     return {scale, (window.width - width) / 2, (window.height - height) / 2, width, height};
 }
 
+// The colour of a pixel of a frame, 0xRRGGBB.
+unsigned colour_at(const SDL_Surface& frame, int x, int y) {
+    const auto* row = static_cast<const Uint8*>(frame.pixels) + y * frame.pitch;
+    Uint8 r, g, b;
+    SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + 4 * x), frame.format, &r, &g, &b);
+    return unsigned{r} << 16 | unsigned{g} << 8 | b;
+}
+
 // Whether a frame shows a page fitted to it: white just inside the corners of the place the page
 // has at the frame's size, and black just outside them where the frame has margins. (The tests
 // that look at this draw nothing near the page's corners.)
 bool shows_fitted_page(const SDL_Surface& frame) {
     if (frame.format->BytesPerPixel != 4) return false;
-    const auto colour = [&frame](int x, int y) {
-        const auto* row = static_cast<const Uint8*>(frame.pixels) + y * frame.pitch;
-        Uint8 r, g, b;
-        SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + 4 * x), frame.format, &r, &g, &b);
-        return unsigned{r} << 16 | unsigned{g} << 8 | b;
-    };
+    const auto colour = [&frame](int x, int y) { return colour_at(frame, x, y); };
     constexpr int kIn = 2;  // pixels from the page's edge
     const Placement page = fitted_page({frame.w, frame.h});
     const int left = page.left + kIn, top = page.top + kIn;
@@ -638,14 +641,21 @@ TEST_F(RealWindow, APageForASizeTheWindowHasLeftStopsWithinABandOfItsFill) {
     }
 }
 
+// Drops the events that say a part of the window has to be painted again: a compositing window
+// manager keeps what a window showed, and sends none when the window moves.
+int no_exposures(void*, SDL_Event* event) {
+    return event->type != SDL_WINDOWEVENT || event->window.event != SDL_WINDOWEVENT_EXPOSED;
+}
+
 // The window is black around the page wherever the screen shows it, whatever its pixels held
 // (new ones are made magenta here first): a window larger than the screen and away from its
-// corner, the same window moved to show a part not yet painted, and a window whose page stands
-// where it stood at the size before.
+// corner, the same window moved to show a part not yet painted (with no event to say that it
+// must be painted), and a window whose page stands where it stood at the size before.
 TEST_F(RealWindow, AWindowIsBlackAroundThePageWhereverTheScreenShowsIt) {
     window_->filled_box(600, 400, 840, 500, 2, 2);
     window_->pause(1);
     fill_new_pixels = true;
+    SDL_SetEventFilter(no_exposures, nullptr);
     const struct {
         const char* what;
         int x, y;
@@ -661,9 +671,11 @@ TEST_F(RealWindow, AWindowIsBlackAroundThePageWhereverTheScreenShowsIt) {
         SCOPED_TRACE(place.what);
         place_from_outside(place.x, place.y, place.size);
         for (const auto& [x, y] : place.margin) {
-            EXPECT_EQ(window_pixel(x, y), 0u) << "at " << x << "," << y << " (magenta: never painted)";
+            EXPECT_EQ(window_pixel(x, y), 0u) << "shown at " << x << "," << y << " (magenta: never painted)";
+            EXPECT_EQ(colour_at(*seen_surface, x, y), 0u) << "in the window's pixels at " << x << "," << y;
         }
     }
+    SDL_SetEventFilter(nullptr, nullptr);
 }
 
 // A window resized while the part of it that a move brought into view is painted: the poll that
