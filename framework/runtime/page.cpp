@@ -192,6 +192,11 @@ void Page::rescale(double scale, Scaling scaling) {
 }
 
 bool Page::paint_in_bands(cairo_t* cairo, int width, int height, int rows) const {
+    if (rows >= height) {  // one band: no clip, which would only cost time
+        if (stop_ && stop_()) return false;
+        cairo_paint(cairo);
+        return true;
+    }
     for (int top = 0; top < height; top += rows) {
         if (stop_ && stop_()) return false;
         cairo_save(cairo);
