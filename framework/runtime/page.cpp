@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "framework/runtime/fonts.h"
 #include "framework/runtime/text_encoding.h"
@@ -56,7 +57,15 @@ cairo_surface_t* create_rgb_image(int width, int height) {
 
 ImageAllocator image_allocator = create_rgb_image;
 
+// 8 MB of pixels, a few milliseconds to paint.
+constexpr int kUsualBandPixels = 1 << 21;
+int band_pixels = kUsualBandPixels;
+
 }  // namespace
+
+void set_band_pixels(int pixels) { band_pixels = pixels > 0 ? pixels : kUsualBandPixels; }
+
+int band_rows(int width) { return std::max(1, band_pixels / std::max(1, width)); }
 
 const std::array<Rgb, 16>& palette() { return kPalette; }
 
@@ -64,7 +73,7 @@ void set_image_allocator(ImageAllocator allocator) {
     image_allocator = allocator ? allocator : create_rgb_image;
 }
 
-Page::Page(double scale) {
+Page::Page(double scale, StopCheck stop) : stop_(std::move(stop)) {
     surface_ = allocate_image(scale);
     if (!surface_) {
         throw PageAllocationError("not enough memory for the page image (" + std::to_string(kPageWidth) +
@@ -73,7 +82,8 @@ Page::Page(double scale) {
     start_drawing();
 }
 
-Page::Page(double scale, ForeignPixels pixels) : scale_(usable_scale(scale)), owns_pixels_(false) {
+Page::Page(double scale, ForeignPixels pixels, StopCheck stop)
+    : scale_(usable_scale(scale)), owns_pixels_(false), stop_(std::move(stop)) {
     surface_ = cairo_image_surface_create_for_data(pixels.first, CAIRO_FORMAT_RGB24, device_width(),
                                                    device_height(), pixels.stride);
     start_drawing();
@@ -84,20 +94,27 @@ Page::Page(double scale, ForeignPixels pixels) : scale_(usable_scale(scale)), ow
 void Page::start_drawing() {
     cairo_ = cairo_create(surface_);
     if (const cairo_status_t status = cairo_status(cairo_); status != CAIRO_STATUS_SUCCESS) {
-        cairo_destroy(cairo_);
-        cairo_surface_destroy(surface_);
+        release();
         throw PageAllocationError(std::string("cannot draw the page: ") + cairo_status_to_string(status));
     }
     prepare_context();
-    clear(kWhite);
+    // A look at the events between the bands of the fill may end the program; the page goes too.
+    try {
+        clear(kWhite);
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+void Page::release() {
+    cairo_destroy(cairo_);
+    cairo_surface_destroy(surface_);
 }
 
 double Page::usable_scale(double scale) { return std::min(scale, double(kMaxImageSide) / kPageWidth); }
 
-Page::~Page() {
-    cairo_destroy(cairo_);
-    cairo_surface_destroy(surface_);
-}
+Page::~Page() { release(); }
 
 int Page::device_width() const { return static_cast<int>(std::lround(kPageWidth * scale_)); }
 int Page::device_height() const { return static_cast<int>(std::lround(kPageHeight * scale_)); }
@@ -137,31 +154,60 @@ void Page::rescale(double scale, Scaling scaling) {
     const double old_scale = scale_;
     cairo_surface_t* new_surface = allocate_image(scale);
     cairo_t* new_cairo = new_surface ? context_for(new_surface) : nullptr;
-    if (new_cairo) {
-        cairo_scale(new_cairo, scale_ / old_scale, scale_ / old_scale);
-        cairo_set_source_surface(new_cairo, surface_, 0, 0);
-        // The edge pixels are the page's own edge, not a blend with what lies beyond it.
-        cairo_pattern_set_extend(cairo_get_source(new_cairo), CAIRO_EXTEND_PAD);
-        if (scaling == Scaling::Quick) cairo_pattern_set_filter(cairo_get_source(new_cairo), CAIRO_FILTER_NEAREST);
-        cairo_paint(new_cairo);
-    }
-    // A picture that Cairo found no memory to paint would leave the new image black.
-    if (!new_cairo || cairo_status(new_cairo) != CAIRO_STATUS_SUCCESS) {
-        if (new_cairo) {
-            cairo_destroy(new_cairo);
-            cairo_surface_destroy(new_surface);
-        }
+    if (!new_cairo) {
         scale_ = old_scale;
         return;
     }
-    cairo_destroy(cairo_);
-    cairo_surface_destroy(surface_);
+    const auto give_up_new_picture = [&] {
+        cairo_destroy(new_cairo);
+        cairo_surface_destroy(new_surface);
+        scale_ = old_scale;
+    };
+    cairo_scale(new_cairo, scale_ / old_scale, scale_ / old_scale);
+    cairo_set_source_surface(new_cairo, surface_, 0, 0);
+    // The edge pixels are the page's own edge, not a blend with what lies beyond it.
+    cairo_pattern_set_extend(cairo_get_source(new_cairo), CAIRO_EXTEND_PAD);
+    if (scaling == Scaling::Quick) cairo_pattern_set_filter(cairo_get_source(new_cairo), CAIRO_FILTER_NEAREST);
+    // A picture scaled smoothly to another scale is what the page keeps: it is painted in one
+    // piece, as Cairo adjusts its sampling to each band's place and bands would shift it by a
+    // level here and there. A copy and a quick picture (shown only until the page is drawn
+    // again) go in bands.
+    const bool in_one_piece = scaling == Scaling::Smooth && scale_ != old_scale;
+    bool whole = false;
+    try {
+        whole = paint_in_bands(new_cairo, device_width(), device_height(),
+                               in_one_piece ? device_height() : band_rows(device_width()));
+    } catch (...) {
+        give_up_new_picture();
+        throw;
+    }
+    // A picture that Cairo found no memory to paint would leave the new image black.
+    if (!whole || cairo_status(new_cairo) != CAIRO_STATUS_SUCCESS) return give_up_new_picture();
+    release();
     surface_ = new_surface;
     cairo_ = new_cairo;
     cairo_identity_matrix(cairo_);
     prepare_context();
     owns_pixels_ = true;
     mark_dirty(0, 0, kPageWidth, kPageHeight);
+}
+
+bool Page::paint_in_bands(cairo_t* cairo, int width, int height, int rows) const {
+    if (rows >= height) {  // one band: no clip, which would only cost time
+        if (stop_ && stop_()) return false;
+        cairo_paint(cairo);
+        return true;
+    }
+    for (int top = 0; top < height; top += rows) {
+        if (stop_ && stop_()) return false;
+        cairo_save(cairo);
+        cairo_identity_matrix(cairo);
+        cairo_rectangle(cairo, 0, top, width, std::min(rows, height - top));
+        cairo_clip(cairo);
+        cairo_paint(cairo);
+        cairo_restore(cairo);
+    }
+    return true;
 }
 
 bool Page::drawing_failed() const { return cairo_status(cairo_) != CAIRO_STATUS_SUCCESS; }
@@ -398,9 +444,8 @@ void Page::polyline(const std::vector<Point>& points, int colour, PolyForm form,
 
 void Page::clear(int colour) {
     cairo_save(cairo_);
-    cairo_identity_matrix(cairo_);
     set_source(cairo_, colour);
-    cairo_paint(cairo_);
+    if (!paint_in_bands(cairo_, device_width(), device_height(), band_rows(device_width()))) stopped_ = true;
     cairo_restore(cairo_);
     mark_dirty(0, 0, kPageWidth, kPageHeight);
 }

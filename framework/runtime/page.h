@@ -2,6 +2,7 @@
 // The page: a Cairo image of the 1440 x 900 logical pixels that every program draws on,
 // optionally at a higher resolution for a sharper window. It knows the palette and the fonts.
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,6 +58,19 @@ using ImageAllocator = cairo_surface_t* (*)(int width, int height);
 // Null puts the real one back.
 void set_image_allocator(ImageAllocator allocator);
 
+// Paints over many pixels (a page's first fill or erase, a picture scaled onto a page, the
+// window around the page) go in bands of rows of about this many pixels, a few milliseconds
+// each, between which the events are looked at. Tests set fewer, to see the bands; 0 or less
+// puts the usual number back.
+void set_band_pixels(int pixels);
+// The rows of a band `width` pixels wide: at least one.
+int band_rows(int width);
+
+// Asked before each band of a page's long paints: whether to stop, the page being no longer
+// wanted (its window has left the size it is drawn for). May end the program, as a look at the
+// window's events does when it finds a close request.
+using StopCheck = std::function<bool()>;
+
 // Thrown when not even the page at its logical size can be allocated, or pixels given to draw
 // in cannot be drawn in.
 struct PageAllocationError : std::runtime_error {
@@ -74,12 +88,13 @@ class Page {
 public:
     // scale: device pixels per logical pixel, at most what kMaxImageSide allows. When there is
     // no memory for the image at that scale the page takes its logical size (scale 1); when not
-    // even that can be had it throws PageAllocationError.
-    explicit Page(double scale = 1.0);
+    // even that can be had it throws PageAllocationError. Its long paints ask `stop` before
+    // each band (see StopCheck); without it they never stop.
+    explicit Page(double scale = 1.0, StopCheck stop = {});
     // A page drawn straight into someone else's pixels, which must hold its device size at the
     // scale (bounded as above) and outlive it. Throws PageAllocationError when they cannot be
     // drawn in (a stride too small for the width, no memory for the drawing context).
-    Page(double scale, ForeignPixels pixels);
+    Page(double scale, ForeignPixels pixels, StopCheck stop = {});
     ~Page();
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
@@ -100,8 +115,11 @@ public:
     // Makes a new image of its own at another scale (bounded as in the constructor) holding the
     // old picture, scaled; without memory for it, at scale 1; without memory for that either, or for
     // painting the picture, the page stays as it is. At the same scale it takes a copy of someone
-    // else's pixels.
+    // else's pixels. Stopped between the bands of the new picture, it stays as it is too.
     void rescale(double scale, Scaling scaling = Scaling::Smooth);
+    // Whether a page-wide paint (its first fill, an erase) was stopped part-way: then its
+    // picture is not whole, and the page is to be given up.
+    bool stopped() const { return stopped_; }
     // Whether Cairo could not finish a drawing (for want of memory): then it refuses every
     // later call on the page.
     bool drawing_failed() const;
@@ -141,6 +159,10 @@ private:
     // The context for a new surface, cleared white; throws PageAllocationError, releasing the
     // surface, when the surface or its context failed.
     void start_drawing();
+    void release();
+    // Paints the context's source over its whole target, `width` x `height` device pixels, in
+    // bands of `rows`, asking stop_ before each; false when it stopped.
+    bool paint_in_bands(cairo_t* cairo, int width, int height, int rows) const;
     static cairo_t* context_for(cairo_surface_t* surface);
     cairo_surface_t* copy_of_image();
     void prepare_context();
@@ -155,6 +177,8 @@ private:
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cairo_ = nullptr;
     bool owns_pixels_ = true;
+    StopCheck stop_;
+    bool stopped_ = false;
     std::array<double, 4> dirty_{};  // logical x1, y1, x2, y2; x2 < x1 when clean
 };
 

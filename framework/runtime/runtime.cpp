@@ -82,6 +82,8 @@ void Runtime::paint_on_page(const DrawCall& call) {
     } catch (const std::bad_alloc&) {
         painted = false;
     }
+    // A page-wide erase stopped part-way, the window having left the page's size.
+    if (page_->stopped()) return drop_page();
     if (page_->drawing_failed()) {
         painted = false;
         if (!page_->recover_from_failure()) {
@@ -140,12 +142,13 @@ void Runtime::rescale_page(double scale) {
         page_->rescale(scale);
         return;
     }
-    // A lost page whose record is incomplete comes back white; the next page-wide erase mends it.
     page_.reset();  // its memory can serve the new page
     page_ = make_page(scale);
+    if (page_->stopped()) return drop_page();
+    // A lost page whose record is incomplete comes back white; the next page-wide erase mends it.
     if (!record_.complete()) return;
     for (const DrawCall& call : record_.calls()) {
-        if (repaint_interrupted()) return drop_page();
+        if (service_and_check_size_left()) return drop_page();
         paint_on_page(call);
     }
 }

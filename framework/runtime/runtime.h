@@ -132,18 +132,26 @@ protected:
     // Called by every drawing verb: lets a runtime keep its window serviced during long
     // drawing loops (and end the program when it has been closed).
     virtual void after_drawing() {}
-    // A new, white page at the scale, for drawing the page again at a new size.
-    virtual std::unique_ptr<Page> make_page(double scale) { return std::make_unique<Page>(scale); }
-    // Asked between the calls of a page drawn again: whether the page is no longer wanted (the
-    // window has left the size it is drawn for). The page is then given up, as when it is lost.
-    virtual bool repaint_interrupted() { return false; }
+    // A new, white page at the scale, for drawing the page again at a new size; its long paints
+    // stop when the window leaves that size.
+    virtual std::unique_ptr<Page> make_page(double scale) { return std::make_unique<Page>(scale, page_stop_check()); }
+    // Looks at the window's events, now and then (a close request ends the program there), and
+    // says whether the window has left the size the page is drawn for. Asked between the calls
+    // of a page drawn again and between the bands of the page's long paints; painting for that
+    // size then stops, and the page is given up, as when it is lost.
+    virtual bool service_and_check_size_left() { return false; }
+    // What the pages that this runtime makes ask before each band of their long paints.
+    StopCheck page_stop_check() {
+        return [this] { return service_and_check_size_left(); };
+    }
     // Gives up the page (its pixels are about to go); the calls made from then on are kept for
     // the next rescale_page.
     void drop_page() { page_.reset(); }
     // Before the pixels that the page is drawn in go: the page takes pixels of its own. One that
     // the next rescale_page draws again from its record keeps only a quick picture, at most at
     // `scale`, to show meanwhile; one that it does not keeps its pixels at their scale, to be
-    // scaled well. Without memory for them the page is given up.
+    // scaled well. Without memory for them, or when the window changes size again meanwhile,
+    // the page is given up.
     void detach_page(double scale);
 
 private:

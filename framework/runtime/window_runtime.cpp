@@ -24,9 +24,6 @@ namespace {
 constexpr unsigned kBlinkHalfPeriodMs = 530;
 // How often long drawing loops look at the window's events.
 constexpr unsigned kServiceIntervalMs = 50;
-// The window's pixels are painted in bands of about this many pixels (8 MB), a few milliseconds
-// each, between which the events are looked at.
-constexpr int kBandPixels = 1 << 21;
 
 double fitting_scale(SDL_Window* window) {
     int w = kPageWidth, h = kPageHeight;
@@ -215,21 +212,20 @@ WindowRuntime::~WindowRuntime() {
 
 // The page is drawn straight into the window's own pixels, centred, the rest of the window
 // black, so that showing it needs no copy; when the window has no pixels of the page's format or
-// size, the page has its own and is copied in.
+// size, the page has its own and is copied in. Should the window change size while the black
+// or the page's first fill is painted, the fill stops, and the page is given up.
 std::unique_ptr<Page> WindowRuntime::make_page(double scale) {
     window_pixels_ = nullptr;
     SDL_Surface* surface = window_surface();
     if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(surface)) {
-        return std::make_unique<Page>(scale);
+        return std::make_unique<Page>(scale, page_stop_check());
     }
     const SDL_Rect place = centred_page(surface, scale);
-    if (surface->w < place.w || surface->h < place.h) return std::make_unique<Page>(scale);
+    if (surface->w < place.w || surface->h < place.h) return std::make_unique<Page>(scale, page_stop_check());
     window_pixels_ = surface;
-    // Should the window change size while the black is painted, the page made here is given
-    // up before anything is drawn on it, and the window is painted for its new size.
-    paint_window(surface, place, nullptr);
+    paint_margins(surface, place);
     auto* first = static_cast<unsigned char*>(surface->pixels) + place.y * surface->pitch + place.x * 4;
-    return std::make_unique<Page>(scale, ForeignPixels{first, surface->pitch});
+    return std::make_unique<Page>(scale, ForeignPixels{first, surface->pitch}, page_stop_check());
 }
 
 // The window's own pixels, or null while it has none (a window too large to show, or one whose
@@ -255,18 +251,18 @@ SDL_Surface* WindowRuntime::window_surface() {
     return surface;
 }
 
-// Whether the window is still the size that the frame about to be shown was painted for: a
-// window resized while it was painted would show the frame's top left corner, its black margin
-// for a window that has shrunk.
-bool WindowRuntime::frame_fits_window() {
+// Handles every event waiting (a close request ends the program there), and says whether the
+// window has left the size that the frame about to be shown was painted for: a window resized
+// while it was painted would show the frame's top left corner, its black margin for a window
+// that has shrunk.
+bool WindowRuntime::pump_events_and_check_size_left() {
     pump_events();
-    return !size_changed_;
+    return size_changed_;
 }
 
-// During long painting, of the page or of the window's pixels: looks at the window's events now
-// and then (a close request ends the program there), and says whether the window has changed
-// size, so that the painting for the size it has left stops.
-bool WindowRuntime::repaint_interrupted() {
+// During long painting, of the page or of the window's pixels: the events are looked at now and
+// then, from the time the window is set up.
+bool WindowRuntime::service_and_check_size_left() {
     if (!open_) return false;
     after_drawing();
     return size_changed_;
@@ -278,16 +274,18 @@ bool WindowRuntime::repaint_interrupted() {
 // handled before the next present), so a window huge for a moment costs little. The window
 // frees its old pixels when it is asked for its new ones, so a page drawn in them takes pixels of
 // its own first, or, when there is no memory for them, goes before them; it is drawn again from
-// its record.
+// its record. A window that has no pixels now (one too large to show) keeps the page at the
+// scale it had, where the lesson goes on drawing cheaply, until the window has pixels again.
 void WindowRuntime::show_resized_page() {
     size_changed_ = false;
     surface_missing_ = false;
     detach_page(fitting_scale(window_));
     window_pixels_ = nullptr;
-    black_painted_ = {};
+    known_black_ = {};
     SDL_Surface* surface = window_surface();
-    if (surface && page() && !show_scaled(*page(), surface)) return;
-    if (!frame_fits_window()) return;
+    if (!surface) return;
+    if (page() && !show_scaled(*page(), surface)) return;
+    if (pump_events_and_check_size_left()) return;
     try {
         rescale_page(fitting_scale(window_));
     } catch (const PageAllocationError& failure) {
@@ -304,9 +302,10 @@ bool WindowRuntime::show_scaled(Page& page, SDL_Surface* surface) {
                                                              page.device_height(), 32, page.stride(),
                                                              SDL_PIXELFORMAT_RGB888);
     if (!source) return true;
-    const bool painted = paint_window(surface, centred_page(surface, fitting_scale(window_)), source);
+    const SDL_Rect place = centred_page(surface, fitting_scale(window_));
+    const bool painted = paint_margins(surface, place) && paint_stretched_page(surface, place, source);
     SDL_FreeSurface(source);
-    if (!painted || !frame_fits_window()) return false;
+    if (!painted || pump_events_and_check_size_left()) return false;
     SDL_UpdateWindowSurface(window_);
     return true;
 }
@@ -328,45 +327,57 @@ SDL_Rect WindowRuntime::seen_part() {
     return {seen.x - window.x, seen.y - window.y, seen.w, seen.h};
 }
 
-// Whether the window's pixels are known to be black around the page at `place` over `seen`.
-bool WindowRuntime::black_around(const SDL_Rect& place, const SDL_Rect& seen) const {
+bool WindowRuntime::KnownBlack::covers(const SDL_Rect& seen) const {
     SDL_Rect covered;
-    return SDL_RectEquals(&black_around_place_, &place) &&
-           (SDL_RectEmpty(&seen) || (SDL_IntersectRect(&seen, &black_painted_, &covered) && SDL_RectEquals(&covered, &seen)));
+    return SDL_RectEmpty(&seen) || (SDL_IntersectRect(&seen, &painted, &covered) && SDL_RectEquals(&covered, &seen));
 }
 
-// Paints the part of the window's pixels that the screens show, in bands of rows: black around
-// the page's place (unless it is known to be black already), and, when given, the page
-// stretched into its place. Between bands it looks at the events, so that a window of many
-// millions of pixels neither holds up a close request nor goes on being painted for a size it
-// has left; false when it stopped for that.
-bool WindowRuntime::paint_window(SDL_Surface* surface, const SDL_Rect& place, SDL_Surface* stretched) {
+bool WindowRuntime::KnownBlack::around(const SDL_Rect& page_place, const SDL_Rect& seen) const {
+    return SDL_RectEquals(&place, &page_place) && covers(seen);
+}
+
+// Paints the part of the window's pixels that the screens show, in bands of rows: paint_band
+// paints each, with the pixels clipped to it. Between bands it looks at the events, so that a
+// window of many millions of pixels neither holds up a close request nor goes on being painted
+// for a size it has left; false when it stopped for that.
+bool WindowRuntime::paint_seen_part(SDL_Surface* surface, const std::function<void()>& paint_band) {
     const SDL_Rect seen = seen_part();
-    const bool around = !black_around(place, seen);
-    if (!around && !stretched) return true;
-    const SDL_Rect margins[] = {{0, 0, surface->w, place.y},
-                                {0, place.y + place.h, surface->w, surface->h - place.y - place.h},
-                                {0, place.y, place.x, place.h},
-                                {place.x + place.w, place.y, surface->w - place.x - place.w, place.h}};
-    const int rows = std::max(1, kBandPixels / std::max(1, seen.w));
+    const int rows = band_rows(seen.w);
     for (int top = seen.y; top < seen.y + seen.h; top += rows) {
-        if (repaint_interrupted()) {
+        if (service_and_check_size_left()) {
             SDL_SetClipRect(surface, nullptr);
-            black_painted_ = {};
             return false;
         }
         const SDL_Rect band{seen.x, top, seen.w, std::min(rows, seen.y + seen.h - top)};
         SDL_SetClipRect(surface, &band);
-        if (around) SDL_FillRects(surface, margins, 4, SDL_MapRGB(surface->format, 0, 0, 0));
-        if (stretched) {
-            SDL_Rect target = place;
-            SDL_BlitScaled(stretched, nullptr, surface, &target);
-        }
+        paint_band();
     }
     SDL_SetClipRect(surface, nullptr);
-    black_around_place_ = place;
-    black_painted_ = seen;
     return true;
+}
+
+// Paints the window black around the page's place where the screens show it, unless it is known
+// to be black there already; false when it stopped for a size the window has left.
+bool WindowRuntime::paint_margins(SDL_Surface* surface, const SDL_Rect& place) {
+    const SDL_Rect seen = seen_part();
+    if (known_black_.around(place, seen)) return true;
+    const SDL_Rect margins[] = {{0, 0, surface->w, place.y},
+                                {0, place.y + place.h, surface->w, surface->h - place.y - place.h},
+                                {0, place.y, place.x, place.h},
+                                {place.x + place.w, place.y, surface->w - place.x - place.w, place.h}};
+    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+    if (!paint_seen_part(surface, [&] { SDL_FillRects(surface, margins, 4, black); })) return false;
+    known_black_ = {place, seen};
+    return true;
+}
+
+// Paints a picture of the page stretched into its place where the screens show it; false when it
+// stopped for a size the window has left.
+bool WindowRuntime::paint_stretched_page(SDL_Surface* surface, const SDL_Rect& place, SDL_Surface* picture) {
+    return paint_seen_part(surface, [&] {
+        SDL_Rect target = place;
+        SDL_BlitScaled(picture, nullptr, surface, &target);
+    });
 }
 
 // Shows the page at the window's present size: first catches up with the sizes the window took
@@ -374,7 +385,7 @@ bool WindowRuntime::paint_window(SDL_Surface* surface, const SDL_Rect& place, SD
 // shown.
 void WindowRuntime::present() {
     do {
-        while (!frame_fits_window()) show_resized_page();
+        while (pump_events_and_check_size_left()) show_resized_page();
     } while (!show_page());
 }
 
@@ -388,7 +399,7 @@ bool WindowRuntime::show_page() {
     const SDL_Rect place = centred_page(surface, page.scale());
     std::array<int, 4> rect = page.take_dirty_rect();
     if (whole_page_stale_) {
-        if (!paint_window(surface, place, nullptr)) return false;
+        if (!paint_margins(surface, place)) return false;
         rect = {0, 0, page.device_width(), page.device_height()};
     } else if (rect[2] == 0) {
         return true;
@@ -425,7 +436,7 @@ void WindowRuntime::handle(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) size_changed_ = true;
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) whole_page_stale_ = true;
             // A window larger than the screens has been painted where they showed it.
-            if (event.window.event == SDL_WINDOWEVENT_MOVED && !black_around(black_around_place_, seen_part())) {
+            if (event.window.event == SDL_WINDOWEVENT_MOVED && !known_black_.covers(seen_part())) {
                 whole_page_stale_ = true;
             }
             break;

@@ -491,4 +491,230 @@ TEST(PageCanvas, WhiteDrawnOverAShapeErasesItsSmoothedEdge) {
     }
 }
 
+// The long paints of a page (its first fill, a page-wide erase, a rescaled picture) go in bands
+// of rows with a look at the events before each, so that a page for a size the window has left
+// stops within a band. Here bands of 100 rows, 18 of them on a page at scale 2.
+constexpr int kBandRows = 100;
+constexpr int kBandedWidth = 2880, kBandedHeight = 1800;
+
+class PageBands : public ::testing::Test {
+protected:
+    PageBands() { rt::set_band_pixels(kBandRows * kBandedWidth); }
+    ~PageBands() override { rt::set_band_pixels(0); }
+};
+
+// How many rows of pixels, from the top, are wholly of one colour (0xRRGGBB).
+int top_rows_of(const unsigned char* pixels, int stride, int width, int height, std::uint32_t colour) {
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + y * stride);
+        for (int x = 0; x < width; ++x) {
+            if ((row[x] & 0xFFFFFF) != colour) return y;
+        }
+    }
+    return height;
+}
+
+int top_rows_of(rt::Page& page, std::uint32_t colour) {
+    return top_rows_of(page.pixels(), page.stride(), page.device_width(), page.device_height(), colour);
+}
+
+// Rows painted between looks, from the rows done at each look and at the end: none more than a band.
+void expect_a_look_before_each_band(const std::vector<int>& done_at_looks, int done_at_end) {
+    ASSERT_FALSE(done_at_looks.empty()) << "no look at the events";
+    int before = 0;
+    for (const int done : done_at_looks) {
+        EXPECT_LE(done - before, kBandRows) << "painted between two looks, down to row " << done;
+        before = done;
+    }
+    EXPECT_LE(done_at_end - before, kBandRows) << "painted after the last look";
+}
+
+// A page drawn in pixels that the test reads while they are painted: the first fill (white) and
+// an erase (black), whole with a look before each band, and stopped at the third look with two
+// bands painted.
+TEST_F(PageBands, AFillAndAnEraseLookAtTheEventsBeforeEachBand) {
+    for (const int stop_at : {0, 3}) {
+        SCOPED_TRACE(stop_at ? "stopped at the third look" : "never stopped");
+        std::vector<std::uint32_t> pixels(kBandedWidth * kBandedHeight, 0x123456);
+        auto* first = reinterpret_cast<unsigned char*>(pixels.data());
+        std::uint32_t colour = 0xFFFFFF;
+        std::vector<int> done_at_looks;
+        const auto done = [&] { return top_rows_of(first, 4 * kBandedWidth, kBandedWidth, kBandedHeight, colour); };
+        rt::Page page(2, rt::ForeignPixels{first, 4 * kBandedWidth}, [&] {
+            done_at_looks.push_back(done());
+            return static_cast<int>(done_at_looks.size()) == stop_at;
+        });
+        for (const char* paint : {"the first fill", "an erase"}) {
+            SCOPED_TRACE(paint);
+            if (colour == 0) page.clear(0);
+            EXPECT_EQ(page.stopped(), stop_at != 0);
+            EXPECT_EQ(done(), stop_at ? 2 * kBandRows : kBandedHeight);
+            expect_a_look_before_each_band(done_at_looks, done());
+            if (stop_at) break;  // a stopped page is given up
+            colour = 0;
+            done_at_looks.clear();
+        }
+    }
+}
+
+// A runtime whose window leaves the page's size at the look at the events where `leave` says so.
+class LeavingWindow : public rt::OffscreenRuntime {
+public:
+    LeavingWindow() : OffscreenRuntime(true) {}
+    std::function<bool()> leave;
+
+protected:
+    bool service_and_check_size_left() override { return leave && leave(); }
+};
+
+// A page drawn again from a record that starts with a page-wide erase: the erase looks at the
+// events before each band, and the page, stopped in its first fill, between two calls or in the
+// erase, is given up (none half drawn is kept), then drawn whole at the next rescale.
+TEST_F(PageBands, APageDrawnAgainIsGivenUpWhereverTheWindowLeavesItsSize) {
+    const auto draw = [](rt::Runtime& runtime) {
+        runtime.clear_window();
+        runtime.filled_box(100, 100, 300, 200, 2, 2);
+    };
+    rt::OffscreenRuntime fresh(true);
+    fresh.rescale_page(2);
+    draw(fresh);
+
+    LeavingWindow runtime;
+    draw(runtime);
+    std::vector<int> erased_at_looks;
+    runtime.leave = [&] {
+        if (runtime.page()) erased_at_looks.push_back(top_rows_of(*runtime.page(), 0));
+        return false;
+    };
+    runtime.rescale_page(2);
+    ASSERT_NE(runtime.page(), nullptr);
+    expect_a_look_before_each_band(erased_at_looks, kBandedHeight);
+
+    const struct {
+        const char* where;
+        std::function<bool(rt::Page* page, int looks)> stops;
+    } stops[] = {
+        {"in the first fill", [](rt::Page* page, int looks) { return !page && looks == 3; }},
+        {"between two calls", [](rt::Page* page, int) { return page && top_rows_of(*page, 0xFFFFFF) == kBandedHeight; }},
+        {"in the erase", [](rt::Page* page, int) { return page && top_rows_of(*page, 0) == 2 * kBandRows; }},
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.where);
+        int looks = 0;
+        bool stopped = false;
+        runtime.leave = [&] {
+            const bool now = !stopped && stop.stops(runtime.page(), ++looks);
+            stopped = stopped || now;
+            return now;
+        };
+        runtime.rescale_page(2);
+        EXPECT_TRUE(stopped) << "never came to that look";
+        EXPECT_EQ(runtime.page(), nullptr) << "a page drawn part of the way kept";
+        runtime.leave = nullptr;
+        runtime.rescale_page(2);
+        ASSERT_NE(runtime.page(), nullptr);
+        EXPECT_EQ(testing_support::page_difference(*runtime.page(), *fresh.page()).largest, 0);
+    }
+
+    SCOPED_TRACE("a page with nothing drawn, in its first fill");
+    LeavingWindow blank;
+    int looks = 0;
+    blank.leave = [&] { return ++looks == 3; };
+    blank.rescale_page(2);
+    EXPECT_EQ(blank.page(), nullptr) << "a page filled part of the way kept";
+}
+
+// Bands change no pixel of what a page keeps: a page drawn with erases, a copy of it, and the
+// copy rescaled smoothly, with bands of one row, are as painted with the usual bands.
+TEST(PageCanvas, BandsChangeNoPixelThatAPageKeeps) {
+    const auto drawn_with_bands_of = [](int pixels) {
+        rt::set_band_pixels(pixels);
+        std::vector<std::unique_ptr<rt::Page>> pages;
+        rt::OffscreenRuntime runtime(true);
+        runtime.rescale_page(1.3);
+        runtime.clear_window();
+        draw_sample_page(runtime);
+        pages.push_back(testing_support::copy_of(*runtime.page()));
+        for (const double scale : {1.3, 2.1}) {
+            pages.push_back(testing_support::copy_of(*pages.front()));
+            pages.back()->rescale(scale);
+        }
+        rt::set_band_pixels(0);
+        return pages;
+    };
+    const auto usual = drawn_with_bands_of(0);
+    const auto rows = drawn_with_bands_of(1);
+    for (std::size_t k = 0; k < usual.size(); ++k) {
+        EXPECT_EQ(testing_support::page_difference(*usual[k], *rows[k]).largest, 0) << "page " << k;
+    }
+}
+
+// Columns one pixel wide, black and white in turn, rescaled to half their size: smoothly they
+// blend into grey; quickly each new pixel is the nearest old one, black or white.
+TEST(PageCanvas, OnlyAQuickRescaleTakesTheNearestPixel) {
+    for (const auto scaling : {rt::Page::Scaling::Smooth, rt::Page::Scaling::Quick}) {
+        const bool quick = scaling == rt::Page::Scaling::Quick;
+        SCOPED_TRACE(quick ? "quick" : "smooth");
+        std::vector<std::uint32_t> pixels(rt::kPageWidth * rt::kPageHeight);
+        rt::Page page(1, rt::ForeignPixels{reinterpret_cast<unsigned char*>(pixels.data()), 4 * rt::kPageWidth});
+        for (int y = 100; y < 200; ++y) {
+            for (int x = 100; x < 300; x += 2) pixels[y * rt::kPageWidth + x] = 0;
+        }
+        page.rescale(0.5, scaling);
+        int grey = 0;
+        for (int y = 60; y < 90; ++y) {
+            for (int x = 60; x < 140; ++x) {
+                const unsigned char level = page.pixels()[y * page.stride() + 4 * x];
+                grey += level != 0 && level != 255;
+            }
+        }
+        if (quick) {
+            EXPECT_EQ(grey, 0);
+        } else {
+            EXPECT_GT(grey, 1000);
+        }
+    }
+}
+
+// A runtime that draws its page in pixels of the test's own, as a window's runtime draws it in
+// the window's.
+class PageInOtherPixels : public rt::OffscreenRuntime {
+public:
+    PageInOtherPixels() : OffscreenRuntime(true) {}
+    using Runtime::detach_page;
+
+protected:
+    std::unique_ptr<rt::Page> make_page(double scale) override {
+        const int width = static_cast<int>(std::lround(rt::kPageWidth * scale));
+        pixels_.assign(static_cast<std::size_t>(width) * std::lround(rt::kPageHeight * scale), 0);
+        return std::make_unique<rt::Page>(
+            scale, rt::ForeignPixels{reinterpret_cast<unsigned char*>(pixels_.data()), 4 * width}, page_stop_check());
+    }
+
+private:
+    std::vector<std::uint32_t> pixels_;
+};
+
+// A page leaving pixels that are not its own, for a window at half the size: one that can be
+// drawn again from its record keeps a quick picture at the new size, to show until then; one
+// that cannot keeps its pixels as they are, to be scaled well.
+TEST(PageCanvas, APageLeavingOtherPixelsKeepsAQuickPictureOnlyWhenItCanBeDrawnAgain) {
+    for (const bool complete : {true, false}) {
+        SCOPED_TRACE(complete ? "a complete record" : "an incomplete record");
+        PageInOtherPixels runtime;
+        runtime.rescale_page(1);
+        if (!complete) outgrow_the_repaint_record(runtime);
+        runtime.filled_box(10, 10, 20, 20, 4, 4);
+        ASSERT_FALSE(runtime.page()->owns_pixels());
+        const std::unique_ptr<rt::Page> before = testing_support::copy_of(*runtime.page());
+        runtime.detach_page(0.5);
+        ASSERT_NE(runtime.page(), nullptr);
+        EXPECT_TRUE(runtime.page()->owns_pixels());
+        EXPECT_EQ(runtime.page()->scale(), complete ? 0.5 : 1);
+        if (!complete) {
+            EXPECT_EQ(testing_support::page_difference(*runtime.page(), *before).largest, 0);
+        }
+    }
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Each program in a real window under Xvfb keeps going through windows too large to show (their
-# pixels would take 4 GB or more): made the screen's size again, the next choice opens its page.
+# pixels would take 2 GB or more, the last exactly 2 GB): made the screen's size again, the next choice opens its page.
 # A window grown far past the page's largest size and at once shrunk back shows the page, not
 # black. Closing the window then ends the program with status 0.
 # Usage: huge_window_test.sh CAPTURE_DIR SEND_CLOSE_BINARY PROGRAM_BINARY...
@@ -16,7 +16,7 @@ for binary in "$@"; do
     title=$(basename "$binary")  # each program's window is titled with its name
     start_program "$binary" "$title"
     expect_menu "$title-huge-menu"
-    for size in "32768 32768" "65535 16385" "40000 30000"; do
+    for size in "32768 32768" "65535 16385" "40000 30000" "32768 16384"; do
         # shellcheck disable=SC2086  # the width and the height
         xdotool windowsize "$WINDOW_ID" $size
         sleep 1

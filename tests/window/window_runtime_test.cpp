@@ -46,17 +46,20 @@ Placement fitted_page(Size window) {
     return {scale, (window.width - width) / 2, (window.height - height) / 2, width, height};
 }
 
+// The colour of a pixel of a frame, 0xRRGGBB.
+unsigned colour_at(const SDL_Surface& frame, int x, int y) {
+    const auto* row = static_cast<const Uint8*>(frame.pixels) + y * frame.pitch;
+    Uint8 r, g, b;
+    SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + 4 * x), frame.format, &r, &g, &b);
+    return unsigned{r} << 16 | unsigned{g} << 8 | b;
+}
+
 // Whether a frame shows a page fitted to it: white just inside the corners of the place the page
 // has at the frame's size, and black just outside them where the frame has margins. (The tests
 // that look at this draw nothing near the page's corners.)
 bool shows_fitted_page(const SDL_Surface& frame) {
     if (frame.format->BytesPerPixel != 4) return false;
-    const auto colour = [&frame](int x, int y) {
-        const auto* row = static_cast<const Uint8*>(frame.pixels) + y * frame.pitch;
-        Uint8 r, g, b;
-        SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + 4 * x), frame.format, &r, &g, &b);
-        return unsigned{r} << 16 | unsigned{g} << 8 | b;
-    };
+    const auto colour = [&frame](int x, int y) { return colour_at(frame, x, y); };
     constexpr int kIn = 2;  // pixels from the page's edge
     const Placement page = fitted_page({frame.w, frame.h});
     const int left = page.left + kIn, top = page.top + kIn;
@@ -71,6 +74,10 @@ bool shows_fitted_page(const SDL_Surface& frame) {
 
 // What the runtime did with the window's pixels, seen from outside.
 SDL_Window* seen_window = nullptr;
+// Whether new pixels of the window are made magenta before the runtime has them (up to 16 Mpx):
+// the window library leaves them unset, and fresh memory happens to be black.
+bool fill_new_pixels = false;
+constexpr unsigned kMagenta = 0xFF00FF;
 SDL_Surface* seen_surface = nullptr;                  // the pixels handed out last
 Size surface_size{};                                  // their size
 std::function<void(const Size&)> on_window_surface;   // called with each size handed out
@@ -110,6 +117,10 @@ extern "C" SDL_Surface* SDL_GetWindowSurface(SDL_Window* window) {
     static const auto get = real<SDL_Surface* (*)(SDL_Window*)>("SDL_GetWindowSurface");
     SDL_Surface* surface = get(window);
     seen_window = window;
+    if (surface && fill_new_pixels && (surface != seen_surface || Size{surface->w, surface->h} != surface_size) &&
+        surface->w * surface->h <= (1 << 24)) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0xFF, 0, 0xFF));
+    }
     seen_surface = surface;
     if (surface) {
         surface_size = {surface->w, surface->h};
@@ -130,10 +141,16 @@ extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* 
     return update(window, rects, count);
 }
 
+// Called for each band in which the runtime paints the window's pixels (the surface clipped to
+// the band), after it is painted.
+std::function<void(const SDL_Surface&)> on_band;
+
 extern "C" int SDL_FillRects(SDL_Surface* surface, const SDL_Rect* rects, int count, Uint32 colour) {
     static const auto fill = real<int (*)(SDL_Surface*, const SDL_Rect*, int, Uint32)>("SDL_FillRects");
     for (int k = 0; k < count; ++k) count_painted(surface, rects[k]);
-    return fill(surface, rects, count, colour);
+    const int status = fill(surface, rects, count, colour);
+    if (on_band) on_band(*surface);
+    return status;
 }
 
 // Whether the window library holds a change of the window's size that the runtime has not yet
@@ -169,29 +186,61 @@ extern "C" void cairo_fill_preserve(cairo_t* cairo) {
     if (on_wide_box) on_wide_box();
 }
 
+extern "C" int SDL_UpperBlitScaled(SDL_Surface* source, const SDL_Rect* from, SDL_Surface* surface, SDL_Rect* to) {
+    static const auto blit = real<int (*)(SDL_Surface*, const SDL_Rect*, SDL_Surface*, SDL_Rect*)>("SDL_UpperBlitScaled");
+    count_painted(surface, to ? *to : SDL_Rect{0, 0, surface->w, surface->h});
+    const int status = blit(source, from, surface, to);
+    if (on_band) on_band(*surface);
+    return status;
+}
+
+// Called for each paint on page images wider than counted_wider_than, after it is painted.
+std::function<void(cairo_t*)> on_wide_paint;
+
 // Cairo without memory for a picture that it paints (a page's pixels copied or scaled into a new
 // image): the picture is left out, and the context refuses every later call.
 bool pictures_refused = false;
 
 extern "C" void cairo_paint(cairo_t* cairo) {
     static const auto paint = real<void (*)(cairo_t*)>("cairo_paint");
-    if (!pictures_refused || cairo_pattern_get_type(cairo_get_source(cairo)) != CAIRO_PATTERN_TYPE_SURFACE) {
-        return paint(cairo);
+    if (pictures_refused && cairo_pattern_get_type(cairo_get_source(cairo)) == CAIRO_PATTERN_TYPE_SURFACE) {
+        cairo_surface_t* failed = cairo_image_surface_create(CAIRO_FORMAT_RGB24, -1, -1);
+        cairo_set_source_surface(cairo, failed, 0, 0);
+        cairo_surface_destroy(failed);
+        return;
     }
-    cairo_surface_t* failed = cairo_image_surface_create(CAIRO_FORMAT_RGB24, -1, -1);
-    cairo_set_source_surface(cairo, failed, 0, 0);
-    cairo_surface_destroy(failed);
+    paint(cairo);
+    if (on_wide_paint && cairo_image_surface_get_width(cairo_get_target(cairo)) > counted_wider_than) {
+        on_wide_paint(cairo);
+    }
 }
 
-extern "C" int SDL_UpperBlitScaled(SDL_Surface* source, const SDL_Rect* from, SDL_Surface* surface, SDL_Rect* to) {
-    static const auto blit = real<int (*)(SDL_Surface*, const SDL_Rect*, SDL_Surface*, SDL_Rect*)>("SDL_UpperBlitScaled");
-    count_painted(surface, to ? *to : SDL_Rect{0, 0, surface->w, surface->h});
-    return blit(source, from, surface, to);
+// Whether a paint is of a palette colour.
+bool paints_colour(cairo_t* cairo, int colour) {
+    double r, g, b, a;
+    const rt::Rgb& wanted = rt::palette()[static_cast<std::size_t>(colour)];
+    return cairo_pattern_get_rgba(cairo_get_source(cairo), &r, &g, &b, &a) == CAIRO_STATUS_SUCCESS &&
+           r == wanted.r && g == wanted.g && b == wanted.b;
+}
+
+// The rows that a paint covers, with the context clipped to its band.
+int rows_of_paint(cairo_t* cairo) {
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cairo, &x1, &y1, &x2, &y2);
+    return static_cast<int>(std::lround(y2 - y1));
 }
 
 namespace {
 
 cairo_surface_t* no_image(int, int) { return cairo_image_surface_create(CAIRO_FORMAT_RGB24, -1, -1); }
+
+// The widest page image asked for since it was last set to 0.
+int widest_image = 0;
+
+cairo_surface_t* noting_widest_image(int width, int height) {
+    widest_image = std::max(widest_image, width);
+    return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+}
 
 class RealWindow : public ::testing::Test {
 protected:
@@ -212,6 +261,11 @@ protected:
         on_wide_box = nullptr;
         on_sleep = nullptr;
         pictures_refused = false;
+        on_band = nullptr;
+        on_wide_paint = nullptr;
+        fill_new_pixels = false;
+        counted_wider_than = 1 << 30;
+        rt::set_band_pixels(0);
         rt::set_image_allocator(nullptr);
         window_.reset();
         if (display_) XCloseDisplay(display_);
@@ -236,10 +290,36 @@ protected:
             resize_on_display(settled);
         };
         resize_on_display(passing);
-        for (int tries = 0; tries < 500 && (!passed || !sdl_size_is(settled)); ++tries) window_->pause(1);
-        window_->pause(1);
+        run_until(passed, settled);
         on_window_surface = nullptr;
         return passed;
+    }
+    // Polls for a key. The first time the poll sleeps until the next event once `ready` is set
+    // (unless a size that the runtime has not yet seen is about to wake it), the box drawn at
+    // (100,100)-(300,200) in colour 2 is shown, at two corners; Enter is then pressed, and the
+    // poll returns it.
+    void expect_box_shown_when_the_poll_sleeps(const bool& ready) {
+        std::optional<std::pair<unsigned, unsigned>> shown_when_asleep;
+        on_sleep = [&] {
+            if (!ready || shown_when_asleep || size_change_waiting()) return;
+            shown_when_asleep = {shown_at(110, 110), shown_at(290, 190)};
+            SDL_Event enter{};
+            enter.type = SDL_KEYDOWN;
+            enter.key.keysym.sym = SDLK_RETURN;
+            SDL_PushEvent(&enter);
+        };
+        std::string key;
+        for (int polls = 0; polls < 10 && key.empty(); ++polls) key = window_->poll_key();
+        on_sleep = nullptr;
+        ASSERT_TRUE(shown_when_asleep) << "the poll never slept";
+        const unsigned box = testing_support::palette_hex(2);
+        EXPECT_EQ(*shown_when_asleep, std::pair(box, box)) << "asleep with the page not shown";
+        EXPECT_EQ(key, rt::kEnterKey);
+    }
+    // Lets the runtime go on until `happened` is set and it has seen the window at `size`.
+    void run_until(const bool& happened, Size size) {
+        for (int tries = 0; tries < 500 && (!happened || !sdl_size_is(size)); ++tries) window_->pause(1);
+        window_->pause(1);
     }
     // Every frame shown since the presents were cleared was the page fitted to that frame, in a
     // window at least the frame's size.
@@ -257,6 +337,29 @@ protected:
     void resize_on_display(Size size) {
         XResizeWindow(display_, x_window_, static_cast<unsigned>(size.width), static_cast<unsigned>(size.height));
         XSync(display_, False);
+    }
+    // From inside the runtime's painting: resizes (and moves) the window as a window manager
+    // does, and holds the painting, as a slow band would, until the window library has the
+    // change and the runtime's next look at the events is due.
+    void resize_while_painting(Size size, int x = 0, int y = 0) {
+        XMoveResizeWindow(display_, x_window_, x, y, static_cast<unsigned>(size.width), static_cast<unsigned>(size.height));
+        XSync(display_, False);
+        for (int tries = 0; tries < 1000 && !size_change_waiting(); ++tries) SDL_Delay(5);
+        SDL_Delay(100);  // the runtime looks at the events at most every 50 ms
+    }
+    // Moves and resizes the window as a window manager does, and waits until the runtime has
+    // seen it.
+    void place_from_outside(int x, int y, Size size) {
+        XMoveResizeWindow(display_, x_window_, x, y, static_cast<unsigned>(size.width), static_cast<unsigned>(size.height));
+        XSync(display_, False);
+        const auto placed = [&] {
+            int at_x = 0, at_y = 0;
+            SDL_GetWindowPosition(seen_window, &at_x, &at_y);
+            return sdl_size_is(size) && at_x == x && at_y == y;
+        };
+        for (int tries = 0; tries < 500 && !placed(); ++tries) window_->pause(1);
+        ASSERT_TRUE(placed()) << "the window never came to " << x << "," << y;
+        window_->pause(1);
     }
     Size size_on_display() {
         Window root;
@@ -292,20 +395,26 @@ protected:
 constexpr Size kScreen{1440, 900};
 
 // Windows whose pixels would take 4 GB or more (a count the window library wraps round), and
-// one of 2 GB, each keep the lesson going: what is drawn meanwhile is shown once the window is
-// smaller again, and the reason is said with the size.
+// two of 2 GB or a little more, each keep the lesson going, cheaply: the page stays at the size
+// it had, no larger one is made for a window nobody sees. What is drawn meanwhile is shown once
+// the window is smaller again, and the reason is said with the size.
 TEST_F(RealWindow, AWindowTooLargeToShowKeepsTheLessonGoing) {
     window_->filled_box(100, 100, 300, 200, 2, 2);
     int colour = 3;
-    for (const Size size : {Size{32768, 32768}, Size{65535, 16385}, Size{40000, 30000}, Size{23200, 23200}}) {
+    for (const Size size : {Size{32768, 32768}, Size{65535, 16385}, Size{40000, 30000}, Size{23200, 23200},
+                            Size{32768, 16384}}) {
         const std::string name = std::to_string(size.width) + "\xC3\x97" + std::to_string(size.height);
         SCOPED_TRACE(name);
         testing::internal::CaptureStderr();
+        widest_image = 0;
+        rt::set_image_allocator(noting_widest_image);
         resize_from_outside(size);
         window_->filled_box(400, 100 + 20 * colour, 600, 110 + 20 * colour, colour, colour);
         window_->pause(1);
+        rt::set_image_allocator(nullptr);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find("the window, " + name + ", is too large to show"), std::string::npos) << said;
+        EXPECT_LE(widest_image, kScreen.width) << "a page made larger than it was";
         resize_from_outside(kScreen);
         EXPECT_EQ(shown_at(200, 150), testing_support::palette_hex(2));
         EXPECT_EQ(shown_at(500, 105 + 20 * colour), testing_support::palette_hex(colour)) << "drawn while too large";
@@ -355,24 +464,9 @@ TEST_F(RealWindow, APollSleepsOnlyOnceThePageIsShownAtTheWindowsSize) {
         passed = true;
         resize_on_display(kScreen);
     };
-    std::optional<std::pair<unsigned, unsigned>> shown_when_asleep;  // at two corners of the box
-    on_sleep = [&] {
-        // Judged unless a size that the runtime has not yet seen is about to wake the poll.
-        if (!passed || shown_when_asleep || size_change_waiting()) return;
-        shown_when_asleep = {shown_at(110, 110), shown_at(290, 190)};
-        SDL_Event enter{};
-        enter.type = SDL_KEYDOWN;
-        enter.key.keysym.sym = SDLK_RETURN;
-        SDL_PushEvent(&enter);
-    };
     resize_on_display(kPassing);
-    std::string key;
-    for (int polls = 0; polls < 10 && key.empty(); ++polls) key = window_->poll_key();
-    ASSERT_TRUE(passed) << "the window never had its pixels at the passing size";
-    ASSERT_TRUE(shown_when_asleep) << "the poll never slept";
-    const unsigned box = testing_support::palette_hex(2);
-    EXPECT_EQ(*shown_when_asleep, std::pair(box, box)) << "asleep with the page not shown";
-    EXPECT_EQ(key, rt::kEnterKey);
+    expect_box_shown_when_the_poll_sleeps(passed);
+    EXPECT_TRUE(passed) << "the window never had its pixels at the passing size";
 }
 
 // A window far larger than the screen, whether it stays so or is at once made small again, is
@@ -413,8 +507,7 @@ TEST_F(RealWindow, APageIsNotDrawnFurtherForASizeTheWindowHasLeft) {
     counted_wider_than = kScreen.width;
     boxes_filled = 0;
     resize_on_display({16000, 10000});
-    for (int tries = 0; tries < 500 && (!left || !sdl_size_is(kScreen)); ++tries) window_->pause(1);
-    window_->pause(1);
+    run_until(left, kScreen);
     on_wide_box = nullptr;
     counted_wider_than = 1 << 30;
     ASSERT_TRUE(left) << "the page was never drawn again at the large size";
@@ -423,11 +516,11 @@ TEST_F(RealWindow, APageIsNotDrawnFurtherForASizeTheWindowHasLeft) {
 }
 
 // Memory runs short in the middle of a resize, in each order it can: the page drawn in the
-// window's pixels cannot be copied before the window frees them; no page at all can be had
-// while the window is too large to show, nor while it is smaller than the page at its smallest
-// (which cannot be drawn in the window's pixels), and the window is shown without a page. The
-// lesson goes on, and once memory is back the window shows everything drawn, from the page's
-// record.
+// window's pixels cannot be copied before the window frees them; no page at all can be kept
+// while the window is too large to show, nor had while it is smaller than the page at its
+// smallest (which cannot be drawn in the window's pixels), and the window is shown without a
+// page. The lesson goes on, and once memory is back the window shows everything drawn, from the
+// page's record.
 TEST_F(RealWindow, MemoryShortDuringAResizeLosesNothingDrawn) {
     window_->filled_box(100, 100, 300, 200, 2, 2);
     window_->pause(1);
@@ -439,7 +532,8 @@ TEST_F(RealWindow, MemoryShortDuringAResizeLosesNothingDrawn) {
         Size window;
         int colour;  // of a box drawn while the runtime has no page
         float left;
-    } without_page[] = {{{65535, 16385}, 5, 400}, {{100, 60}, 6, 700}};
+        const char* said;  // why the page is not shown
+    } without_page[] = {{{65535, 16385}, 5, 400, "is too large to show"}, {{100, 60}, 6, 700, "cannot show the page"}};
     for (const auto& size : without_page) {
         SCOPED_TRACE(testing::Message() << size.window.width << "x" << size.window.height);
         testing::internal::CaptureStderr();
@@ -447,7 +541,7 @@ TEST_F(RealWindow, MemoryShortDuringAResizeLosesNothingDrawn) {
         window_->filled_box(size.left, 300, size.left + 200, 400, size.colour, size.colour);
         window_->pause(1);
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_NE(said.find("cannot show the page"), std::string::npos) << said;
+        EXPECT_NE(said.find(size.said), std::string::npos) << said;
     }
 
     rt::set_image_allocator(nullptr);
@@ -516,6 +610,122 @@ TEST_F(RealWindow, AKeyThatComesWhileThePageIsShownIsReadAtOnce) {
     EXPECT_TRUE(key_pressed) << "the window never had its pixels at the new size";
     EXPECT_EQ(key, rt::kEnterKey);
     EXPECT_FALSE(woke_with_key_in_hand) << "the poll slept on the events with the key in hand";
+}
+
+// The window's pixels are painted in bands with a look at the events before each: a window
+// resized again while it is painted for a size stops within a band of that, and no frame of that
+// size is shown. (Bands of 50 rows here: the test's screen holds less than one usual band.)
+TEST_F(RealWindow, PaintingTheWindowStopsWithinABandForASizeItHasLeft) {
+    constexpr Size kPassing{1200, 900};
+    constexpr int kRows = 50;
+    window_->filled_box(600, 400, 840, 500, 2, 2);
+    window_->pause(1);
+    rt::set_band_pixels(kPassing.width * kRows);
+    presents.clear();
+    int rows_painted = 0;  // at the passing size, from the band in which the window was resized on
+    bool left = false;
+    on_band = [&](const SDL_Surface& surface) {
+        if (Size{surface.w, surface.h} != kPassing) return;
+        rows_painted += surface.clip_rect.h;
+        if (left) return;
+        left = true;
+        resize_while_painting(kScreen);
+    };
+    resize_on_display(kPassing);
+    run_until(left, kScreen);
+    on_band = nullptr;
+    ASSERT_TRUE(left) << "the window was never painted at the passing size";
+    EXPECT_LE(rows_painted, 2 * kRows) << "painted on for a size the window had left";
+    for (const Present& shown : presents) {
+        EXPECT_NE(shown.frame, kPassing) << "a frame shown for a size the window had left";
+    }
+    expect_every_frame_shown_fits();
+    EXPECT_EQ(shown_at(720, 450), testing_support::palette_hex(2));
+}
+
+// A page made in the pixels of a huge window stops its first fill, or the page-wide erase that
+// its record starts with, within a band (256 rows of its 5120) once the window is back at the
+// screen's size, and the page is shown at that size.
+TEST_F(RealWindow, APageForASizeTheWindowHasLeftStopsWithinABandOfItsFill) {
+    constexpr int kRows = 256;
+    window_->clear_window();
+    window_->filled_box(600, 400, 840, 500, 2, 2);
+    window_->pause(1);
+    counted_wider_than = kScreen.width;
+    for (const auto& [paint, colour] : {std::pair{"the first fill", rt::kWhite}, {"the erase", rt::kClearColour}}) {
+        SCOPED_TRACE(paint);
+        int rows_painted = 0;  // on the huge page, from the band in which the window was resized on
+        bool left = false;
+        on_wide_paint = [&](cairo_t* cairo) {
+            if (!left && !paints_colour(cairo, colour)) return;
+            rows_painted += rows_of_paint(cairo);
+            if (left) return;
+            left = true;
+            resize_while_painting(kScreen);
+        };
+        resize_on_display({16000, 10000});
+        run_until(left, kScreen);
+        on_wide_paint = nullptr;
+        ASSERT_TRUE(left) << "never painted at the huge size";
+        EXPECT_LE(rows_painted, 2 * kRows) << "painted on for a size the window had left";
+        EXPECT_EQ(shown_at(720, 450), testing_support::palette_hex(2));
+    }
+}
+
+// Drops the events that say a part of the window has to be painted again: a compositing window
+// manager keeps what a window showed, and sends none when the window moves.
+int no_exposures(void*, SDL_Event* event) {
+    return event->type != SDL_WINDOWEVENT || event->window.event != SDL_WINDOWEVENT_EXPOSED;
+}
+
+// The window is black around the page wherever the screen shows it, whatever its pixels held
+// (new ones are made magenta here first): a window larger than the screen and away from its
+// corner, the same window moved to show a part not yet painted (with no event to say that it
+// must be painted), and a window whose page stands where it stood at the size before.
+TEST_F(RealWindow, AWindowIsBlackAroundThePageWhereverTheScreenShowsIt) {
+    window_->filled_box(600, 400, 840, 500, 2, 2);
+    window_->pause(1);
+    fill_new_pixels = true;
+    SDL_SetEventFilter(no_exposures, nullptr);
+    const struct {
+        const char* what;
+        int x, y;
+        Size size;
+        std::vector<std::pair<int, int>> margin;  // window pixels that the screen shows
+    } places[] = {
+        {"larger than the screen, away from its corner", 200, 150, {3000, 4000}, {{5, 5}, {1200, 5}, {5, 700}}},
+        {"moved to show a part not yet painted", -1000, -200, {3000, 4000}, {{2000, 500}, {1100, 250}}},
+        {"a size before", 0, 0, {1000, 702}, {{500, 10}, {500, 690}}},
+        {"a size whose page stands where it stood", 0, 0, {1000, 701}, {{500, 10}, {500, 690}}},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.what);
+        place_from_outside(place.x, place.y, place.size);
+        for (const auto& [x, y] : place.margin) {
+            EXPECT_EQ(window_pixel(x, y), 0u) << "shown at " << x << "," << y << " (magenta: never painted)";
+            EXPECT_EQ(colour_at(*seen_surface, x, y), 0u) << "in the window's pixels at " << x << "," << y;
+        }
+    }
+    SDL_SetEventFilter(nullptr, nullptr);
+}
+
+// A window resized while the part of it that a move brought into view is painted: the poll that
+// then sleeps until the next event has first shown the page at the new size.
+TEST_F(RealWindow, AResizeWhileAMovedWindowIsPaintedIsShownBeforeThePollSleeps) {
+    constexpr Size kLarge{3000, 4000};
+    window_->filled_box(100, 100, 300, 200, 2, 2);
+    place_from_outside(0, 0, kLarge);
+    rt::set_band_pixels(kScreen.width * 50);
+    bool resized = false;
+    on_band = [&](const SDL_Surface& surface) {
+        if (resized || Size{surface.w, surface.h} != kLarge) return;
+        resized = true;
+        resize_while_painting(kScreen);
+    };
+    XMoveWindow(display_, x_window_, -1000, -200);
+    XSync(display_, False);
+    expect_box_shown_when_the_poll_sleeps(resized);
+    EXPECT_TRUE(resized) << "the part brought into view was never painted";
 }
 
 }  // namespace
