@@ -95,19 +95,28 @@ LoadedFace load_face(const FontFace& face, bool bold, bool italic) {
     return {cairo_face, ft_face->ascender / units, -ft_face->descender / units};
 }
 
+// A face's family, weight (bold) and slant (italic).
+using FaceKey = std::tuple<std::string_view, bool, bool>;
+
+// Opens every family's faces in each weight and slant that are not open yet.
+void open_every_face(std::map<FaceKey, LoadedFace>& faces) {
+    for (const FontFace* family : kFamilies) {
+        for (const bool italic : {false, true}) {
+            for (const bool bold : {false, true}) {
+                const FaceKey key{family->family, bold, italic};
+                if (!faces.contains(key)) faces.emplace(key, load_face(*family, bold, italic));
+            }
+        }
+    }
+}
+
 // Every family's faces in each weight and slant are opened together, on the first text (at start),
 // and kept for the whole run: a text drawn later needs no font lookup, which fontconfig may then
 // have no memory for. So the error page, drawn in the pen of the moment something failed, finds
 // its face whatever that pen is. Faces that could not be opened are tried again on the next text.
 const LoadedFace& loaded_face(const FontFace& face, bool bold, bool italic) {
-    static std::map<std::tuple<std::string_view, bool, bool>, LoadedFace> faces;
-    constexpr std::size_t kEveryFace = kFamilies.size() * 4;
-    for (const FontFace* family : kFamilies) {
-        for (int style = 0; faces.size() < kEveryFace && style < 4; ++style) {
-            const auto key = std::make_tuple(std::string_view(family->family), style % 2 == 1, style / 2 == 1);
-            if (!faces.contains(key)) faces.emplace(key, load_face(*family, std::get<1>(key), std::get<2>(key)));
-        }
-    }
+    static std::map<FaceKey, LoadedFace> faces;
+    if (faces.size() < kFamilies.size() * 4) open_every_face(faces);
     return faces.at({face.family, bold, italic});
 }
 

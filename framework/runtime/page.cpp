@@ -67,6 +67,15 @@ void set_band_pixels(int pixels) { band_pixels = pixels > 0 ? pixels : kUsualBan
 
 int band_rows(int width) { return std::max(1, band_pixels / std::max(1, width)); }
 
+bool paint_bands(int first, int count, int rows, const StopCheck& stop,
+                 const std::function<void(int top, int height)>& paint) {
+    for (int top = first; top < first + count; top += rows) {
+        if (stop && stop()) return false;
+        paint(top, std::min(rows, first + count - top));
+    }
+    return true;
+}
+
 const std::array<Rgb, 16>& palette() { return kPalette; }
 
 void set_image_allocator(ImageAllocator allocator) {
@@ -193,21 +202,18 @@ void Page::rescale(double scale, Scaling scaling) {
 }
 
 bool Page::paint_in_bands(cairo_t* cairo, int width, int height, int rows) const {
-    if (rows >= height) {  // one band: no clip, which would only cost time
-        if (stop_ && stop_()) return false;
-        cairo_paint(cairo);
-        return true;
-    }
-    for (int top = 0; top < height; top += rows) {
-        if (stop_ && stop_()) return false;
+    return paint_bands(0, height, rows, stop_, [&](int top, int band_height) {
+        if (band_height == height) {  // one band: no clip, which would only cost time
+            cairo_paint(cairo);
+            return;
+        }
         cairo_save(cairo);
         cairo_identity_matrix(cairo);
-        cairo_rectangle(cairo, 0, top, width, std::min(rows, height - top));
+        cairo_rectangle(cairo, 0, top, width, band_height);
         cairo_clip(cairo);
         cairo_paint(cairo);
         cairo_restore(cairo);
-    }
-    return true;
+    });
 }
 
 bool Page::drawing_failed() const { return cairo_status(cairo_) != CAIRO_STATUS_SUCCESS; }

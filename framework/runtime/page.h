@@ -71,6 +71,12 @@ int band_rows(int width);
 // window's events does when it finds a close request.
 using StopCheck = std::function<bool()>;
 
+// Goes over `count` rows from row `first` in bands of `rows` (the last may be fewer), asking
+// `stop` (when given) before each band and calling paint(top, height) for it; false when it
+// stopped.
+bool paint_bands(int first, int count, int rows, const StopCheck& stop,
+                 const std::function<void(int top, int height)>& paint);
+
 // Thrown when not even the page at its logical size can be allocated, or pixels given to draw
 // in cannot be drawn in.
 struct PageAllocationError : std::runtime_error {

@@ -134,14 +134,14 @@ protected:
     virtual void after_drawing() {}
     // A new, white page at the scale, for drawing the page again at a new size; its long paints
     // stop when the window leaves that size.
-    virtual std::unique_ptr<Page> make_page(double scale) { return std::make_unique<Page>(scale, page_stop_check()); }
+    virtual std::unique_ptr<Page> make_page(double scale) { return std::make_unique<Page>(scale, size_left_check()); }
     // Looks at the window's events, now and then (a close request ends the program there), and
     // says whether the window has left the size the page is drawn for. Asked between the calls
     // of a page drawn again and between the bands of the page's long paints; painting for that
     // size then stops, and the page is given up, as when it is lost.
     virtual bool service_and_check_size_left() { return false; }
-    // What the pages that this runtime makes ask before each band of their long paints.
-    StopCheck page_stop_check() {
+    // What long paints (of the pages this runtime makes, and of its window) ask before each band.
+    StopCheck size_left_check() {
         return [this] { return service_and_check_size_left(); };
     }
     // Gives up the page (its pixels are about to go); the calls made from then on are kept for

@@ -218,14 +218,14 @@ std::unique_ptr<Page> WindowRuntime::make_page(double scale) {
     window_pixels_ = nullptr;
     SDL_Surface* surface = window_surface();
     if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(surface)) {
-        return std::make_unique<Page>(scale, page_stop_check());
+        return std::make_unique<Page>(scale, size_left_check());
     }
     const SDL_Rect place = centred_page(surface, scale);
-    if (surface->w < place.w || surface->h < place.h) return std::make_unique<Page>(scale, page_stop_check());
+    if (surface->w < place.w || surface->h < place.h) return std::make_unique<Page>(scale, size_left_check());
     window_pixels_ = surface;
     paint_margins(surface, place);
     auto* first = static_cast<unsigned char*>(surface->pixels) + place.y * surface->pitch + place.x * 4;
-    return std::make_unique<Page>(scale, ForeignPixels{first, surface->pitch}, page_stop_check());
+    return std::make_unique<Page>(scale, ForeignPixels{first, surface->pitch}, size_left_check());
 }
 
 // The window's own pixels, or null while it has none (a window too large to show, or one whose
@@ -342,18 +342,13 @@ bool WindowRuntime::KnownBlack::around(const SDL_Rect& page_place, const SDL_Rec
 // for a size it has left; false when it stopped for that.
 bool WindowRuntime::paint_seen_part(SDL_Surface* surface, const std::function<void()>& paint_band) {
     const SDL_Rect seen = seen_part();
-    const int rows = band_rows(seen.w);
-    for (int top = seen.y; top < seen.y + seen.h; top += rows) {
-        if (service_and_check_size_left()) {
-            SDL_SetClipRect(surface, nullptr);
-            return false;
-        }
-        const SDL_Rect band{seen.x, top, seen.w, std::min(rows, seen.y + seen.h - top)};
+    const bool whole = paint_bands(seen.y, seen.h, band_rows(seen.w), size_left_check(), [&](int top, int rows) {
+        const SDL_Rect band{seen.x, top, seen.w, rows};
         SDL_SetClipRect(surface, &band);
         paint_band();
-    }
+    });
     SDL_SetClipRect(surface, nullptr);
-    return true;
+    return whole;
 }
 
 // Paints the window black around the page's place where the screens show it, unless it is known

@@ -688,7 +688,7 @@ protected:
         const int width = static_cast<int>(std::lround(rt::kPageWidth * scale));
         pixels_.assign(static_cast<std::size_t>(width) * std::lround(rt::kPageHeight * scale), 0);
         return std::make_unique<rt::Page>(
-            scale, rt::ForeignPixels{reinterpret_cast<unsigned char*>(pixels_.data()), 4 * width}, page_stop_check());
+            scale, rt::ForeignPixels{reinterpret_cast<unsigned char*>(pixels_.data()), 4 * width}, size_left_check());
     }
 
 private:

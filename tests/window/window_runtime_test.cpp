@@ -242,6 +242,14 @@ cairo_surface_t* noting_widest_image(int width, int height) {
     return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
 }
 
+// Enter pressed, as the window's events report it.
+void press_enter() {
+    SDL_Event enter{};
+    enter.type = SDL_KEYDOWN;
+    enter.key.keysym.sym = SDLK_RETURN;
+    SDL_PushEvent(&enter);
+}
+
 class RealWindow : public ::testing::Test {
 protected:
     RealWindow() {
@@ -303,10 +311,7 @@ protected:
         on_sleep = [&] {
             if (!ready || shown_when_asleep || size_change_waiting()) return;
             shown_when_asleep = {shown_at(110, 110), shown_at(290, 190)};
-            SDL_Event enter{};
-            enter.type = SDL_KEYDOWN;
-            enter.key.keysym.sym = SDLK_RETURN;
-            SDL_PushEvent(&enter);
+            press_enter();
         };
         std::string key;
         for (int polls = 0; polls < 10 && key.empty(); ++polls) key = window_->poll_key();
@@ -595,10 +600,7 @@ TEST_F(RealWindow, AKeyThatComesWhileThePageIsShownIsReadAtOnce) {
     woke_with_key_in_hand = false;
     on_window_surface = [&](const Size& size) {
         if (key_pressed || size != kSmaller) return;
-        SDL_Event enter{};
-        enter.type = SDL_KEYDOWN;
-        enter.key.keysym.sym = SDLK_RETURN;
-        SDL_PushEvent(&enter);
+        press_enter();
         key_pressed = true;
     };
     resize_on_display(kSmaller);
