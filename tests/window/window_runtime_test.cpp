@@ -242,6 +242,25 @@ cairo_surface_t* noting_widest_image(int width, int height) {
     return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
 }
 
+// How often a poll that sleeps on the window's events has been woken by poll_for_key's timer.
+std::atomic<int> poll_wakes{0};
+
+// The timer's callback: an event that the runtime takes for no key wakes the poll.
+Uint32 wake_the_poll(Uint32 interval, void*) {
+    ++poll_wakes;
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+    return interval;
+}
+
+// How many times `needle` stands in `text`.
+int occurrences(const std::string& text, const std::string& needle) {
+    int count = 0;
+    for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size())) ++count;
+    return count;
+}
+
 // Enter pressed, as the window's events report it.
 void press_enter() {
     SDL_Event enter{};
@@ -302,21 +321,37 @@ protected:
         on_window_surface = nullptr;
         return passed;
     }
+    // Polls until a key comes or `seconds` have passed: a timer wakes the poll every `wake_ms`,
+    // so that a poll that sleeps on the window's events for a key that never comes ends. The key,
+    // or nothing.
+    std::string poll_for_key(int seconds, Uint32 wake_ms) {
+        const SDL_TimerID timer = SDL_AddTimer(wake_ms, wake_the_poll, nullptr);
+        if (timer == 0) {
+            ADD_FAILURE() << "no timer to wake the poll: " << SDL_GetError();
+            return {};
+        }
+        const Uint64 due = SDL_GetTicks64() + 1000 * static_cast<Uint64>(seconds);
+        std::string key;
+        while (key.empty() && SDL_GetTicks64() < due) key = window_->poll_key();
+        SDL_RemoveTimer(timer);
+        return key;
+    }
     // Polls for a key. The first time the poll sleeps until the next event once `ready` is set
     // (unless a size that the runtime has not yet seen is about to wake it), the box drawn at
     // (100,100)-(300,200) in colour 2 is shown, at two corners; Enter is then pressed, and the
-    // poll returns it.
+    // poll returns it. A poll that never sleeps so ends the test within a minute.
     void expect_box_shown_when_the_poll_sleeps(const bool& ready) {
+        constexpr int kSeconds = 60;
         std::optional<std::pair<unsigned, unsigned>> shown_when_asleep;
         on_sleep = [&] {
             if (!ready || shown_when_asleep || size_change_waiting()) return;
             shown_when_asleep = {shown_at(110, 110), shown_at(290, 190)};
             press_enter();
         };
-        std::string key;
-        for (int polls = 0; polls < 10 && key.empty(); ++polls) key = window_->poll_key();
+        const std::string key = poll_for_key(kSeconds, 1000);
         on_sleep = nullptr;
-        ASSERT_TRUE(shown_when_asleep) << "the poll never slept";
+        ASSERT_TRUE(shown_when_asleep) << "in " << kSeconds << " s of polls, none slept once what the test waits "
+                                       << "for had come and the window had settled at its last size";
         const unsigned box = testing_support::palette_hex(2);
         EXPECT_EQ(*shown_when_asleep, std::pair(box, box)) << "asleep with the page not shown";
         EXPECT_EQ(key, rt::kEnterKey);
@@ -418,7 +453,7 @@ TEST_F(RealWindow, AWindowTooLargeToShowKeepsTheLessonGoing) {
         window_->pause(1);
         rt::set_image_allocator(nullptr);
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_NE(said.find("the window, " + name + ", is too large to show"), std::string::npos) << said;
+        EXPECT_EQ(occurrences(said, "the window, " + name + ", is too large to show"), 1) << said;
         EXPECT_LE(widest_image, kScreen.width) << "a page made larger than it was";
         resize_from_outside(kScreen);
         EXPECT_EQ(shown_at(200, 150), testing_support::palette_hex(2));
@@ -441,12 +476,17 @@ TEST_F(RealWindow, AFrameForASizeTheWindowNoLongerHasIsNeverShown) {
     EXPECT_EQ(shown_at(720, 450), testing_support::palette_hex(2)) << "the page, not black";
 }
 
-// A window resized to a second size and, while the page is drawn again for it, at once to a
-// third: no frame is shown for the second size, nor the page as it was painted for the first
-// (a window that started at the third size would hide such a frame), and the page ends shown
-// at the third.
+// A window resized to a size with margins and left there: every frame shown at it is the page
+// fitted to it, black around (new pixels are made magenta here first). Then resized to a second
+// size and, while the page is drawn again for it, at once to a third: no frame is shown for the
+// second size, nor the page as it was painted for the first (a window that started at the third
+// size would hide such a frame), and the page ends shown at the third.
 TEST_F(RealWindow, EveryFrameShownIsThePageFittedToIt) {
+    window_->pause(1);
+    presents.clear();
+    fill_new_pixels = true;
     resize_from_outside({1000, 700});
+    expect_every_frame_shown_fits();
     window_->filled_box(100, 100, 300, 200, 2, 2);
     window_->pause(1);
     presents.clear();
@@ -577,41 +617,23 @@ TEST_F(RealWindow, APageWhosePictureCannotBeTakenComesBackWhiteNotBlack) {
     EXPECT_EQ(shown_at(1300, 800), testing_support::palette_hex(2)) << "what is drawn next, shown";
 }
 
-// Whether the key of the test below has been pressed, and whether its watchdog then found the
-// poll asleep.
-std::atomic<bool> key_pressed{false}, woke_with_key_in_hand{false};
-
-// The watchdog: wakes a poll that sleeps on the window's events, every time it is due.
-Uint32 wake_the_poll(Uint32 interval, void*) {
-    if (key_pressed) woke_with_key_in_hand = true;
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    SDL_PushEvent(&event);
-    return interval;
-}
-
 // A key that comes while the page is drawn again for a new size is what that poll returns, at
 // once: the poll does not sleep on the window's events with the key in hand, which only the
-// watchdog's event, many seconds later, would end.
+// wake of poll_for_key's timer, 20 s later, would end.
 TEST_F(RealWindow, AKeyThatComesWhileThePageIsShownIsReadAtOnce) {
     constexpr Size kSmaller{1000, 700};
     window_->pause(1);
-    key_pressed = false;
-    woke_with_key_in_hand = false;
+    std::optional<int> wakes_when_pressed;
     on_window_surface = [&](const Size& size) {
-        if (key_pressed || size != kSmaller) return;
+        if (wakes_when_pressed || size != kSmaller) return;
         press_enter();
-        key_pressed = true;
+        wakes_when_pressed = poll_wakes.load();
     };
     resize_on_display(kSmaller);
-    const SDL_TimerID watchdog = SDL_AddTimer(20000, wake_the_poll, nullptr);
-    ASSERT_NE(watchdog, 0) << SDL_GetError();
-    std::string key;
-    for (int polls = 0; polls < 10 && key.empty(); ++polls) key = window_->poll_key();
-    SDL_RemoveTimer(watchdog);
-    EXPECT_TRUE(key_pressed) << "the window never had its pixels at the new size";
+    const std::string key = poll_for_key(60, 20000);
+    ASSERT_TRUE(wakes_when_pressed) << "the window never had its pixels at the new size";
     EXPECT_EQ(key, rt::kEnterKey);
-    EXPECT_FALSE(woke_with_key_in_hand) << "the poll slept on the events with the key in hand";
+    EXPECT_EQ(poll_wakes, *wakes_when_pressed) << "the poll slept on the events with the key in hand";
 }
 
 // The window's pixels are painted in bands with a look at the events before each: a window
@@ -696,7 +718,8 @@ TEST_F(RealWindow, AWindowIsBlackAroundThePageWhereverTheScreenShowsIt) {
         std::vector<std::pair<int, int>> margin;  // window pixels that the screen shows
     } places[] = {
         {"larger than the screen, away from its corner", 200, 150, {3000, 4000}, {{5, 5}, {1200, 5}, {5, 700}}},
-        {"moved to show a part not yet painted", -1000, -200, {3000, 4000}, {{2000, 500}, {1100, 250}}},
+        // The page stands at rows 1062 to 2936 of the window, whose rows 200 to 1099 the screen shows.
+        {"moved to show a part not yet painted", -1000, -200, {3000, 4000}, {{2000, 500}, {1100, 250}, {2000, 1050}}},
         {"a size before", 0, 0, {1000, 702}, {{500, 10}, {500, 690}}},
         {"a size whose page stands where it stood", 0, 0, {1000, 701}, {{500, 10}, {500, 690}}},
     };
