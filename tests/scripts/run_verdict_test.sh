@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # ./run test's verdict, its last line and its status, for each way a test run can end: all
 # passed, tests failing in either build, tests that time out, crash or cannot run, ctest finding
-# no tests or ending without results, a build or a configure that fails. run is copied into a
-# temporary tree with stand-ins: cmake configures and builds nothing, or fails for the build
-# that a case names; ctest writes the JUnit results that a case gives each build, in ctest's
-# own layout, and ends with its status; scripts/install-deps installs nothing.
+# no tests or ending without results, a build or a configure that fails; and the jobs that its
+# build headings name. run is copied into a temporary tree with stand-ins: cmake configures and
+# builds nothing, or fails for the build that a case names; ctest writes the JUnit results that
+# a case gives each build, in ctest's own layout, and ends with its status; scripts/install-deps
+# installs nothing.
 # Usage: run_verdict_test.sh RUN_SCRIPT
 set -euo pipefail
 RUN=$1
@@ -122,5 +123,18 @@ for case in "${cases[@]}"; do
     fi
     rm -rf "$work/tree/build" "$work/tree/build-sanitize"
 done
+
+# The headings of the builds name the jobs: "1 job", "2 jobs".
+for said in "1 job" "2 jobs"; do
+    jobs=${said% *}
+    (cd "$work/tree" && PATH="$work/bin:$PATH" CTEST_OUTPUTS=$work/ctest PLAIN_TESTS=plain_pass \
+         SANITIZER_TESTS=sanitizer_pass FAIL_CONFIGURE= FAIL_BUILD= JOBS=$jobs ./run test) >"$work/out" 2>&1
+    [ "$(grep -c "build: .* ($said) =====$" "$work/out")" -eq 2 ] || {
+        echo "FAIL: with JOBS=$jobs, the build headings do not say ($said):" >&2
+        grep "=====" "$work/out" >&2
+        failures=$((failures + 1))
+    }
+    rm -rf "$work/tree/build" "$work/tree/build-sanitize"
+done
 [ "$failures" -eq 0 ] || exit 1
-echo "./run test's verdict right in all ${#cases[@]} cases"
+echo "./run test's verdict right in all ${#cases[@]} cases, and the jobs named in its headings"
