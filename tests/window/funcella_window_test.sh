@@ -25,9 +25,7 @@ press Left Left Left Left Left Left Left Left Left Left Left
 wait_for_pixel funcella-point-at-0 680 140 "$TEAL"
 [ "$(pixel funcella-point-at-0 684 146)" = "$WHITE" ] || fail "the point at 0 is not open"
 press Return
-sleep 0.5
-screenshot funcella-domain-answer
-has_colour funcella-domain-answer 300 177 260 50 "$MAGENTA" || fail "no answer in the box"
+wait_for_colour funcella-domain-answer 300 177 260 50 "$MAGENTA" || fail "no answer in the box"
 
 # The page's seven pauses, then the sub-menu's last entry and the menu's.
 press k k k k k k k

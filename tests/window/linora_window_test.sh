@@ -16,20 +16,15 @@ wait_for_pixel linora-section2 700 300 "$WHITE"
 press 1 Return
 wait_for_pixel linora-tank-empty 1100 400 "$BLUE"
 press z
-# A frame in the middle: the water past 430 (frame 38 of 100), the upper part still empty.
-wait_for_pixel linora-tank-filling 1020 430 "$TEAL"
-screenshot linora-tank-middle
+# A frame in the middle: the water past 430 (frame 38 of 100), and in that same frame the upper
+# part still empty.
+wait_for_pixel linora-tank-middle 1020 430 "$TEAL"
 [ "$(pixel linora-tank-middle 1100 200)" = "$BLUE" ] || fail "the middle frame shows the tank's top already filled"
 has_colour linora-tank-middle 40 80 400 40 "$BLACK" && fail "the page went on during the animation"
 # A key typed now is kept: after the last frame it ends the pause, and the reference time
 # appears without another key.
 press z
-for _ in $(seq 60); do
-    screenshot linora-tank-after
-    has_colour linora-tank-after 40 80 400 40 "$BLACK" && break
-    sleep 0.2
-done
-has_colour linora-tank-after 40 80 400 40 "$BLACK" || fail "the key typed during the animation was lost"
+wait_for_colour linora-tank-after 40 80 400 40 "$BLACK" || fail "the key typed during the animation was lost"
 [ "$(pixel linora-tank-after 1100 200)" != "$BLUE" ] || fail "the tank was not filled to the top"
 
 # Closing the window ends the program at once: from the key pause that follows ...

@@ -21,6 +21,10 @@ mkdir -p "$CAPTURES"
 
 source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 
+# How long a wait for the program's answer lasts before the test fails: ample on a machine
+# loaded to several times its cores, where a screenshot alone can take seconds.
+WAIT_SECONDS=60
+
 fail() {
     echo "FAIL: $1" >&2
     exit 1
@@ -30,7 +34,8 @@ fail() {
 start_program() {
     "$1" &
     PROGRAM_PID=$!
-    WINDOW_ID=$(timeout 20 xdotool search --sync --name "^$2\$" | head -n 1)
+    WINDOW_ID=$(timeout "$WAIT_SECONDS" xdotool search --sync --name "^$2\$" | head -n 1) || true
+    [ -n "$WINDOW_ID" ] || fail "no window titled $2 within $WAIT_SECONDS s"
     xdotool mousemove 720 450
 }
 
@@ -70,14 +75,34 @@ has_colour() {
         grep "($6)" >/dev/null
 }
 
-# wait_for_pixel NAME X Y R,G,B: screenshots until the pixel has that colour (10 s at most).
-wait_for_pixel() {
-    for _ in $(seq 50); do
-        screenshot "$1"
-        [ "$(pixel "$1" "$2" "$3")" = "$4" ] && return 0
+# wait_for NAME CHECK...: screenshots to NAME until the command CHECK... succeeds, for
+# WAIT_SECONDS at most (then false). What follows a wait checks the very screenshot NAME in which
+# the wait saw its condition, never a later one: the program may have gone on meanwhile.
+wait_for() {
+    local name=$1 deadline=$((SECONDS + WAIT_SECONDS))
+    shift
+    until screenshot "$name" && "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.2
     done
-    echo "FAIL: $1: pixel ($2,$3) is $(pixel "$1" "$2" "$3"), expected $4" >&2
+}
+
+# pixel_is NAME X Y R,G,B: the pixel has that colour.
+pixel_is() {
+    [ "$(pixel "$1" "$2" "$3")" = "$4" ]
+}
+
+# wait_for_pixel NAME X Y R,G,B: screenshots until the pixel has that colour.
+wait_for_pixel() {
+    wait_for "$1" pixel_is "$@" && return 0
+    echo "FAIL: $1: pixel ($2,$3) is $(pixel "$1" "$2" "$3") after $WAIT_SECONDS s, expected $4" >&2
+    return 1
+}
+
+# wait_for_colour NAME X Y W H R,G,B: screenshots until the area holds a pixel of that colour.
+wait_for_colour() {
+    wait_for "$1" has_colour "$@" && return 0
+    echo "FAIL: $1: no pixel of $6 in the ${4}x$5 area at ($2,$3) after $WAIT_SECONDS s" >&2
     return 1
 }
 
@@ -88,9 +113,10 @@ press() {  # press KEY...: xdotool key names or single characters
     sleep 0.3
 }
 
-# expect_exit STATUS: the program ends by itself with that status within 10 s.
+# expect_exit STATUS: the program ends by itself with that status within WAIT_SECONDS.
 expect_exit() {
-    for _ in $(seq 100); do
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
             local status=0
             wait "$PROGRAM_PID" || status=$?
@@ -101,7 +127,7 @@ expect_exit() {
         fi
         sleep 0.1
     done
-    echo "FAIL: the program did not end" >&2
+    echo "FAIL: the program did not end within $WAIT_SECONDS s" >&2
     return 1
 }
 
@@ -112,16 +138,17 @@ resize_and_restore() {
     xdotool windowsize "$WINDOW_ID" 1440 900
 }
 
-# wait_for_same_picture NAME REFERENCE: screenshots until the screen differs from the earlier
-# screenshot REFERENCE in at most 200 pixels (a blinking cursor, smoothing), 10 s at most.
+# same_picture NAME REFERENCE: the screenshot NAME differs from the earlier screenshot REFERENCE
+# in at most 200 pixels (a blinking cursor, smoothing); sets differing to their count.
+same_picture() {
+    differing=$(compare -metric AE -fuzz 3% "$CAPTURES/$2.png" "$CAPTURES/$1.png" null: 2>&1 || true)
+    [ "${differing%%.*}" -le 200 ] 2>/dev/null
+}
+
+# wait_for_same_picture NAME REFERENCE: screenshots until the screen is REFERENCE's picture again.
 wait_for_same_picture() {
     local differing=
-    for _ in $(seq 50); do
-        screenshot "$1"
-        differing=$(compare -metric AE -fuzz 3% "$CAPTURES/$2.png" "$CAPTURES/$1.png" null: 2>&1 || true)
-        [ "${differing%%.*}" -le 200 ] 2>/dev/null && return 0
-        sleep 0.2
-    done
-    echo "FAIL: $1 differs from $2 in $differing pixels" >&2
+    wait_for "$1" same_picture "$@" && return 0
+    echo "FAIL: $1 differs from $2 in $differing pixels after $WAIT_SECONDS s" >&2
     return 1
 }
