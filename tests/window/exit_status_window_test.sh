@@ -20,7 +20,8 @@ start_display
 # sent from then on wait in the window's queue until the menu reads them.
 start_shown() {
     start_program "$1" "$2"
-    timeout 20 xdotool search --sync --onlyvisible --name "^$2\$" >/dev/null
+    timeout "$WAIT_SECONDS" xdotool search --sync --onlyvisible --name "^$2\$" >/dev/null ||
+        fail "$2's window was not shown within $WAIT_SECONDS s"
 }
 
 declare -A ends=()
